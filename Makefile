@@ -1,0 +1,24 @@
+# The two set-up commands of the README live here. Both install what a fresh
+# Debian machine lacks before configuring, so they work on a clean clone.
+
+BUILD_DIR ?= build
+SANITIZE ?= OFF
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: run test build deps clean
+
+run: build
+	@echo "The editor window is not built yet; only the core library and its tests exist."
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWRIGHT_SANITIZE=$(SANITIZE)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+deps:
+	@scripts/install-deps
+
+clean:
+	rm -rf build build-*

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "document/line_document.h"
+
+namespace tintwright {
+
+// Halves every run of blanks on every line but the first: each pair of
+// blanks, scanned left to right without rescanning, becomes one blank, so a
+// run of k blanks keeps ceil(k/2). Tabs are left alone.
+void CollapseDoubleBlanks(LineDocument& document);
+
+}  // namespace tintwright

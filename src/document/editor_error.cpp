@@ -1,0 +1,29 @@
+#include "document/editor_error.h"
+
+namespace tintwright {
+
+EditorError CannotOpenFile(const std::string& path) {
+  return EditorError("Cannot open file " + path);
+}
+
+EditorError CannotCreateFile(const std::string& path) {
+  return EditorError("Cannot create file " + path);
+}
+
+EditorError StreamWriteError() {
+  return EditorError("Stream write error");
+}
+
+EditorError TextExceedsCapacity() {
+  return EditorError("Text exceeds memo capacity");
+}
+
+EditorError ListIndexOutOfBounds(long long index) {
+  return EditorError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+EditorError NotAnInteger(const std::string& text) {
+  return EditorError("'" + text + "' is not a valid integer value");
+}
+
+}  // namespace tintwright

@@ -1,0 +1,57 @@
+#include "document/palette.h"
+
+#include <string>
+#include <string_view>
+
+#include "document/fields.h"
+#include "document/integer_text.h"
+
+namespace tintwright {
+namespace {
+
+int FindCarLine(const LineDocument& document) {
+  int car_line = 0;
+  for (int i = 0; i < document.LineCount(); ++i) {
+    if (document.GetLine(i) == "car")
+      car_line = i;
+  }
+  return car_line;
+}
+
+// Blue is followed by a comment on the same field ("0\t\t# 0 black"): only its
+// first three characters count, cut before a blank, tab or "#".
+std::string BlueText(const std::string& field) {
+  const std::string_view first_three = std::string_view(field).substr(0, 3);
+  return TrimField(first_three.substr(0, first_three.find_first_of(" \t#")));
+}
+
+Color MakeColor(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  const auto low_byte = [](std::int32_t value) { return static_cast<Color>(value) & 0xFFu; };
+  return low_byte(red) | low_byte(green) << 8 | low_byte(blue) << 16;
+}
+
+}  // namespace
+
+void RebuildPalette(EditorState& state) {
+  state.Palette.clear();
+  state.CarLine = FindCarLine(state.document);
+  state.ColorInsertLine = state.CarLine - 4;
+  state.PaletteCount = state.CarLine - 35;
+
+  for (int n = 0; n < state.PaletteCount; ++n) {
+    Color& entry = state.Palette.emplace_back(0);
+    const std::string& line = state.document.GetLine(PaletteFirstLine + n);
+    const std::int32_t red = IntegerText(GetField(line, -1));
+    const std::string green_text = GetField(line, 0);
+    const std::int32_t blue = IntegerText(BlueText(GetField(line, 1)));
+    const std::int32_t green = IntegerText(green_text);
+    entry = MakeColor(red, green, blue);
+  }
+}
+
+bool PaletteIsConsistent(const EditorState& state) {
+  return state.PaletteCount >= 0 &&
+         state.Palette.size() == static_cast<std::size_t>(state.PaletteCount);
+}
+
+}  // namespace tintwright

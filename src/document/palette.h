@@ -1,0 +1,17 @@
+#pragma once
+
+#include "document/editor_state.h"
+
+namespace tintwright {
+
+// Finds the "car" line, derives the layout numbers from it, and reads every
+// palette line into a colour. A text without a "car" line has no palette.
+// A line that does not read stops the rebuild: the numbers are already set
+// and Palette holds the colours so far plus a black entry for that line.
+void RebuildPalette(EditorState& state);
+
+// Whether Palette has exactly PaletteCount colours, i.e. the last rebuild
+// read every palette line.
+bool PaletteIsConsistent(const EditorState& state);
+
+}  // namespace tintwright

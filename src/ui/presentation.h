@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tintwright {
+
+// The text of the error report: the message, with a period added when its
+// last byte comes after "." in byte order ("...value" gains one, "...(3)"
+// does not).
+std::string ErrorReportText(std::string_view message);
+
+// The caption of every prompt, message and error box: the executable's file
+// name cut at its first ".", every character after the first in lower case
+// ("ABC.EXE" gives "Abc").
+std::string ApplicationTitle(std::string_view executable_file_name);
+
+}  // namespace tintwright

@@ -1,0 +1,43 @@
+#include "ui/presentation.h"
+
+#include <gtest/gtest.h>
+
+namespace tintwright {
+namespace {
+
+TEST(ErrorReportText, AddsPeriodOnlyAfterBytesAboveThePeriod) {
+  const struct {
+    std::string message;
+    std::string shown;
+  } cases[] = {
+      {"'x' is not a valid integer value", "'x' is not a valid integer value."},
+      {"List index out of bounds (3)", "List index out of bounds (3)"},
+      {"Cannot open file /tmp/a.dat", "Cannot open file /tmp/a.dat."},
+      {"ends with a period.", "ends with a period."},
+      {"ends with a slash/", "ends with a slash/."},
+      {"ends with a dash-", "ends with a dash-"},
+      {"ends in \xC0", "ends in \xC0."},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ErrorReportText(c.message), c.shown) << c.message;
+}
+
+TEST(ApplicationTitle, CutsAtFirstDotAndLowersAllButTheFirstCharacter) {
+  const struct {
+    std::string file_name;
+    std::string title;
+  } cases[] = {
+      {"ABC.EXE", "Abc"},
+      {"tintwright", "tintwright"},
+      {"TintWright.Tool.exe", "Tintwright"},
+      {"aBC", "abc"},
+      {".hidden", ""},
+      {"X", "X"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ApplicationTitle(c.file_name), c.title) << c.file_name;
+}
+
+}  // namespace
+}  // namespace tintwright
