@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,20 @@ using Color = std::uint32_t;
 // Palette colour n lives on line PaletteFirstLine + n.
 inline constexpr int PaletteFirstLine = 31;
 
+// One row of the combination list: the two colour numbers of a pair as the
+// vehicle line spells them. A line that ends in a comma leaves its last row
+// without a second column.
+struct CombinationRow {
+  std::string first;
+  std::optional<std::string> second;
+
+  friend bool operator==(const CombinationRow&, const CombinationRow&) = default;
+};
+
 // Everything the editor knows, from start-up to exit. The layout numbers and
 // the palette are derived from the document by RebuildPalette and nothing
-// else; they start at 0 and empty.
+// else; they start at 0 and empty. The vehicle state follows the vehicle
+// chosen in the window and the row last clicked in its combination list.
 struct EditorState {
   LineDocument document = LineDocument::FromText(PlaceholderText());
 
@@ -25,6 +37,12 @@ struct EditorState {
   int ColorInsertLine = 0;  // CarLine - 4: where a new palette line goes
   int PaletteCount = 0;     // CarLine - 35
   std::vector<Color> Palette;
+
+  int VehicleLine = 0;       // the chosen vehicle's line, moved with palette edits above it
+  std::string VehicleText;   // that line as of the last listing
+  std::string PickedFirst;   // the pair of the last clicked row, trimmed
+  std::string PickedSecond;
+  std::vector<CombinationRow> Rows;
 };
 
 }  // namespace tintwright

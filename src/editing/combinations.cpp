@@ -1,0 +1,98 @@
+#include "editing/combinations.h"
+
+#include <clocale>
+
+#include "document/fields.h"
+#include "document/integer_text.h"
+#include "document/palette.h"
+
+namespace tintwright {
+namespace {
+
+bool IsDecimalDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+char FoldCase(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool MatchesAt(const std::string& text, std::size_t at, const std::string& pattern) {
+  if (text.size() - at < pattern.size())
+    return false;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (FoldCase(text[at + i]) != FoldCase(pattern[i]))
+      return false;
+  }
+  return true;
+}
+
+// The number of pairs is half the number of commas, taken through its decimal
+// text: an odd count reads "2.5" (in the system's decimal separator), which
+// is no integer and stops the listing.
+int PairCount(int commas) {
+  std::string half = std::to_string(commas / 2);
+  if (commas % 2 != 0)
+    half += std::string(std::localeconv()->decimal_point) + "5";
+  return IntegerText(half);
+}
+
+}  // namespace
+
+std::string RemoveWholePairs(const std::string& line, const std::string& pattern) {
+  std::string kept;
+  kept.reserve(line.size());
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t end = at + pattern.size();
+    if (!pattern.empty() && MatchesAt(line, at, pattern) &&
+        (end == line.size() || !IsDecimalDigit(line[end]))) {
+      at = end;
+    } else {
+      kept += line[at++];
+    }
+  }
+  return kept;
+}
+
+void ListCombinations(EditorState& state, int chosen_vehicle) {
+  state.VehicleLine = LineOfVehicle(state, chosen_vehicle);
+  state.Rows.clear();
+  state.VehicleText = state.document.GetLine(state.VehicleLine);
+  const int pairs = PairCount(CountChar(state.VehicleText, ','));
+  for (int d = 1; d <= pairs; ++d) {
+    CombinationRow& row = state.Rows.emplace_back();
+    row.first = GetField(state.VehicleText, 2 * d - 2);
+    row.second = GetField(state.VehicleText, 2 * d - 1);
+  }
+}
+
+void AddTypedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle,
+                         const std::string& first, const std::string& second) {
+  if (chosen_vehicle < 0)
+    return;
+  const std::int32_t a = IntegerText(first);
+  const std::int32_t b = IntegerText(second);
+  if (!PaletteIsConsistent(state) || a >= state.PaletteCount || b >= state.PaletteCount)
+    return;
+  if (!prompts.ConfirmPrompt("Are you sure you want to add the combination " + first + "," +
+                             second + " for the selected car?")) {
+    return;
+  }
+  state.document.PutLine(state.VehicleLine, state.document.GetLine(state.VehicleLine) + ", " +
+                                                std::to_string(a) + "," + std::to_string(b));
+  ListCombinations(state, chosen_vehicle);
+}
+
+void DeletePickedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle) {
+  if (chosen_vehicle < 0 || !PaletteIsConsistent(state))
+    return;
+  if (!prompts.ConfirmPrompt("Are you sure you want to delete this combination?"))
+    return;
+  const std::string pattern = ", " + state.PickedFirst + "," + state.PickedSecond;
+  state.document.PutLine(state.VehicleLine,
+                         RemoveWholePairs(state.document.GetLine(state.VehicleLine), pattern));
+  ListCombinations(state, chosen_vehicle);
+}
+
+}  // namespace tintwright

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "document/editor_state.h"
+#include "editing/prompts.h"
+
+namespace tintwright {
+
+// The vehicle box's item index when no vehicle is chosen.
+inline constexpr int NoVehicle = -1;
+
+// The line of vehicle i of the vehicle box: the lines after "car" follow the
+// box's order.
+inline int LineOfVehicle(const EditorState& state, int chosen_vehicle) {
+  return chosen_vehicle + state.CarLine + 1;
+}
+
+// Points VehicleLine at the chosen vehicle's line and lists that line's
+// colour pairs into Rows, one row at a time, so a line that fails part-way
+// keeps the rows read before it. A line with an odd number of commas cannot
+// be split into pairs and lists nothing.
+void ListCombinations(EditorState& state, int chosen_vehicle);
+
+// Appends ", first,second" to the chosen vehicle's line after the user
+// confirms, if both numbers name palette colours. Does nothing while no
+// vehicle is chosen.
+void AddTypedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle,
+                         const std::string& first, const std::string& second);
+
+// Removes every whole-pair occurrence of the last clicked pair from the
+// chosen vehicle's line after the user confirms. Does nothing while no
+// vehicle is chosen.
+void DeletePickedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle);
+
+// Removes ", first,second" wherever it stands as a whole pair, ignoring case,
+// left to right; an occurrence that runs on into a longer number stays.
+std::string RemoveWholePairs(const std::string& line, const std::string& pattern);
+
+}  // namespace tintwright
