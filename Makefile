@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps format-check clean
 
 run: build
 	@echo "The editor window is not built yet; only the core library and its tests exist."
@@ -19,6 +19,10 @@ build: deps
 
 deps:
 	@scripts/install-deps
+
+format-check:
+	@command -v clang-format >/dev/null || scripts/install-deps clang-format
+	clang-format --dry-run -Werror $$(git ls-files '*.h' '*.cpp')
 
 clean:
 	rm -rf build build-*

@@ -38,9 +38,9 @@ struct EditorState {
   int PaletteCount = 0;     // CarLine - 35
   std::vector<Color> Palette;
 
-  int VehicleLine = 0;       // the chosen vehicle's line, moved with palette edits above it
-  std::string VehicleText;   // that line as of the last listing
-  std::string PickedFirst;   // the pair of the last clicked row, trimmed
+  int VehicleLine = 0;      // the chosen vehicle's line, moved with palette edits above it
+  std::string VehicleText;  // that line as of the last listing
+  std::string PickedFirst;  // the pair of the last clicked row, trimmed
   std::string PickedSecond;
   std::vector<CombinationRow> Rows;
 };

@@ -50,8 +50,7 @@ void RebuildPalette(EditorState& state) {
 }
 
 bool PaletteIsConsistent(const EditorState& state) {
-  return state.PaletteCount >= 0 &&
-         state.Palette.size() == static_cast<std::size_t>(state.PaletteCount);
+  return static_cast<long long>(state.Palette.size()) == state.PaletteCount;
 }
 
 }  // namespace tintwright

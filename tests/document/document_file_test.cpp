@@ -1,0 +1,278 @@
+#include "document/document_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "document/editor_state.h"
+#include "document/fixed_texts.h"
+#include "error_message.h"
+
+namespace tintwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temp folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::random_device seed;
+    for (;;) {
+      path_ = fs::temp_directory_path() / ("tintwright-test-" + std::to_string(seed()));
+      if (fs::create_directory(path_))
+        break;
+    }
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+
+ private:
+  fs::path path_;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << path;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in.is_open()) << path;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// ---- Load and save through real files ----
+
+TEST(DocumentFile, LoadThenSaveNormalisesBreaksAndHalvesBlankRuns) {
+  const std::string& header = HeaderLine;
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string saved;
+  };
+  const std::vector<Case> cases = {
+      {"CR LF", "x\r\nab\r\ncd\r\n", header + "\r\nab\r\ncd\r\n"},
+      {"LF", "x\nab\ncd\n", header + "\r\nab\r\ncd\r\n"},
+      {"CR", "x\rab\rcd\r", header + "\r\nab\r\ncd\r\n"},
+      {"LF CR is two breaks", "x\n\rab\n\r", header + "\r\n\r\nab\r\n\r\n"},
+      {"CR CR LF is two breaks", "x\r\r\nab", header + "\r\n\r\nab"},
+      {"mixed", "x\r\nab\ncd\ref\n\rgh\r\n", header + "\r\nab\r\ncd\r\nef\r\n\r\ngh\r\n"},
+      {"no final break", "x\r\nab\ncd", header + "\r\nab\r\ncd"},
+      {"empty file", "", header},
+      {"break only", "\n", header + "\r\n"},
+      {"first line is data", "16,16,16\r\n", header + "\r\n"},
+      {"NUL inside a line", std::string("x\r\na\0b\r\n", 8),
+       header + std::string("\r\na\0b\r\n", 7)},
+      {"blank runs", "x   y\r\na    b\t\t  c \r\n", header + "\r\na  b\t\t c \r\n"},
+      {"long line", "x\n" + std::string(100000, 'q') + "\n",
+       header + "\r\n" + std::string(100000, 'q') + "\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder;
+    const std::string path = folder.File("carcols.dat");
+    WriteBytes(path, c.file);
+    EditorState state;
+    LoadDocument(state, path);
+    SaveDocument(state.document, path);
+    EXPECT_EQ(ReadBytes(path), c.saved);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+  }
+}
+
+TEST(DocumentFile, SampleTableLoadsAndSavesToItsExpectedForm) {
+  const TempFolder folder;
+  const std::string saved = folder.File("carcols.dat");
+  EditorState state;
+  LoadDocument(state, std::string(TINTWRIGHT_FIXTURES) + "/carcols.dat");
+  SaveDocument(state.document, saved);
+  const std::string expected = ReadBytes(std::string(TINTWRIGHT_FIXTURES) + "/carcols.loaded.dat");
+  ASSERT_EQ(ReadBytes(saved), expected);
+
+  // The saved form has no blank runs left to halve, so a second pass keeps it.
+  EditorState again;
+  LoadDocument(again, saved);
+  SaveDocument(again.document, saved);
+  EXPECT_EQ(ReadBytes(saved), expected);
+}
+
+TEST(DocumentFile, FailedLoadReportsThePathAndKeepsTheDocument) {
+  const TempFolder folder;
+  const std::string loaded = folder.File("loaded.dat");
+  WriteBytes(loaded, "x\r\nkept\r\n");
+  const std::string folder_path = folder.File("folder.dat");
+  fs::create_directory(folder_path);
+
+  for (const std::string& path : {folder.File("missing.dat"), folder_path}) {
+    SCOPED_TRACE(path);
+    EditorState state;
+    LoadDocument(state, loaded);
+    const LineDocument before = state.document;
+    EXPECT_EQ(ErrorMessage([&] { LoadDocument(state, path); }), "Cannot open file " + path);
+    EXPECT_EQ(state.document, before);
+  }
+}
+
+TEST(DocumentFile, SaveBeforeAnyLoadWritesTheWindows1251Placeholder) {
+  const TempFolder folder;
+  const std::string path = folder.File("carcols.dat");
+  const EditorState state;
+  SaveDocument(state.document, path);
+  const std::string bytes = ReadBytes(path);
+  EXPECT_EQ(bytes, PlaceholderText());
+
+  // Only ASCII and the Windows-1251 Cyrillic letters: UTF-8 would need the
+  // continuation bytes 0x80..0xBF.
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE(byte < 0x80 || byte == 0xA8 || byte == 0xB8 || byte >= 0xC0) << int{byte};
+  }
+  EXPECT_EQ(bytes.substr(0, 5), "\xDD\xF2\xEE\xF2 ");  // "Этот "
+
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  for (auto end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", begin)) {
+    lines.push_back(bytes.substr(begin, end - begin));
+    begin = end + 2;
+  }
+  EXPECT_EQ(begin, bytes.size()) << "the text ends with a break";
+  ASSERT_EQ(lines.size(), 7u);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool one_blank_at_end = i == 0 || i == 1 || i == 3 || i == 4;
+    const std::string& line = lines[i];
+    ASSERT_GE(line.size(), 2u) << "line " << i + 1;
+    const std::string ending = line.substr(line.size() - 2);
+    if (one_blank_at_end) {
+      EXPECT_TRUE(ending[0] != ' ' && ending[1] == ' ') << "line " << i + 1;
+    } else {
+      EXPECT_NE(ending[1], ' ') << "line " << i + 1;
+    }
+  }
+}
+
+// ---- Save failures and the ways a save reaches the disk ----
+
+TEST(SaveDocument, MissingFolderOrADirectoryInTheWayCannotBeCreated) {
+  const TempFolder folder;
+  const std::string in_missing_folder = folder.File("no-such-folder") + "/carcols.dat";
+  const auto document = LineDocument::FromText("new\r\n");
+  EXPECT_EQ(ErrorMessage([&] { SaveDocument(document, in_missing_folder); }),
+            "Cannot create file " + in_missing_folder);
+  EXPECT_TRUE(folder.Names().empty());
+
+  const std::string directory = folder.File("carcols.dat");
+  fs::create_directory(directory);
+  WriteBytes(directory + "/inside.txt", "inside");
+  EXPECT_EQ(ErrorMessage([&] { SaveDocument(document, directory); }),
+            "Cannot create file " + directory);
+  EXPECT_TRUE(fs::is_directory(directory));
+  EXPECT_EQ(ReadBytes(directory + "/inside.txt"), "inside");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+}
+
+TEST(SaveDocument, ShortWriteKeepsTheOldFileAndLeavesNothingBehind) {
+  const TempFolder folder;
+  const std::string path = folder.File("carcols.dat");
+  WriteBytes(path, "old\r\ntext\r\n");
+  FileCalls calls;
+  calls.write = [](const char* data, std::size_t size, std::FILE* file) {
+    return std::fwrite(data, 1, size / 2, file);
+  };
+  EXPECT_EQ(ErrorMessage([&] {
+              SaveDocument(LineDocument::FromText("new text\r\nlonger\r\n"), path, calls);
+            }),
+            "Stream write error");
+  EXPECT_EQ(ReadBytes(path), "old\r\ntext\r\n");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+}
+
+// A folder that refuses new files: the save has to rewrite the file in place.
+struct NoNewFiles {
+  std::vector<std::string> modes;
+
+  FileCalls Calls() {
+    FileCalls calls;
+    calls.open = [this](const std::string& path, const char* mode) -> std::FILE* {
+      modes.emplace_back(mode);
+      if (path.find(".saving-") != std::string::npos)
+        return nullptr;
+      return std::fopen(path.c_str(), mode);
+    };
+    return calls;
+  }
+};
+
+TEST(SaveDocument, FolderWithoutNewFilesRewritesAnExistingFileInPlace) {
+  const std::string new_text = "new\r\ntext\r\n";
+  for (const std::string& old_text :
+       {std::string("old\r\n"), std::string(new_text.size(), 'o'), std::string(500, 'o')}) {
+    SCOPED_TRACE(old_text.size());
+    const TempFolder folder;
+    const std::string path = folder.File("carcols.dat");
+    WriteBytes(path, old_text);
+    NoNewFiles refusing;
+    SaveDocument(LineDocument::FromText(new_text), path, refusing.Calls());
+    EXPECT_EQ(ReadBytes(path), new_text);
+    EXPECT_EQ(refusing.modes.back(), "r+b");
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+  }
+}
+
+TEST(SaveDocument, FolderWithoutNewFilesCannotCreateAMissingFile) {
+  const TempFolder folder;
+  const std::string path = folder.File("carcols.dat");
+  NoNewFiles refusing;
+  EXPECT_EQ(
+      ErrorMessage([&] { SaveDocument(LineDocument::FromText("new"), path, refusing.Calls()); }),
+      "Cannot create file " + path);
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(SaveDocument, KeepsTheModeBitsOfTheFileItReplaces) {
+  const TempFolder folder;
+  const std::string path = folder.File("carcols.dat");
+  WriteBytes(path, "old");
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(path, mode, fs::perm_options::replace);
+  SaveDocument(LineDocument::FromText("new"), path);
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(fs::status(path).permissions(), mode);
+}
+
+TEST(SaveDocument, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+  const TempFolder folder;
+  const std::string real = folder.File("real.dat");
+  const std::string link = folder.File("link.dat");
+  WriteBytes(real, "old");
+  fs::create_symlink("real.dat", link);
+  SaveDocument(LineDocument::FromText("new\r\n"), link);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), fs::path("real.dat"));
+  EXPECT_EQ(ReadBytes(real), "new\r\n");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"link.dat", "real.dat"}));
+}
+
+}  // namespace
+}  // namespace tintwright

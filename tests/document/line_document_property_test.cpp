@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "document/blank_runs.h"
+#include "document/line_document.h"
+
+namespace tintwright {
+namespace {
+
+constexpr std::string_view kBreak = "\r\n";
+
+// The document as the one text it stands for. Every operation works on the
+// string itself, finding the breaks afresh each time, so it shares nothing
+// with the piece list the real document keeps.
+struct OneText {
+  std::string text;
+
+  struct Span {
+    std::size_t begin;
+    std::size_t end;
+  };
+
+  int BreakCount() const {
+    int count = 0;
+    for (auto at = text.find(kBreak); at != std::string::npos; at = text.find(kBreak, at + 2))
+      ++count;
+    return count;
+  }
+
+  // Where piece i lies in the text, if there is a piece i.
+  std::optional<Span> Piece(int index) const {
+    if (index < 0)
+      return std::nullopt;
+    std::size_t begin = 0;
+    for (int k = 0;; ++k) {
+      const auto at = text.find(kBreak, begin);
+      if (k == index)
+        return Span{begin, at == std::string::npos ? text.size() : at};
+      if (at == std::string::npos)
+        return std::nullopt;
+      begin = at + kBreak.size();
+    }
+  }
+
+  bool LastPieceEmpty() const { return Piece(BreakCount())->begin == text.size(); }
+
+  int LineCount() const { return LastPieceEmpty() ? BreakCount() : BreakCount() + 1; }
+
+  std::string GetLine(int index) const {
+    const auto piece = Piece(index);
+    return piece ? text.substr(piece->begin, piece->end - piece->begin) : std::string();
+  }
+
+  void PutLine(int index, std::string_view line) {
+    if (const auto piece = Piece(index))
+      text.replace(piece->begin, piece->end - piece->begin, line);
+  }
+
+  bool InsertLine(int index, std::string_view line) {
+    if (const auto piece = Piece(index)) {
+      text.insert(piece->begin, std::string(line) + std::string(kBreak));
+      return true;
+    }
+    if (index == BreakCount() + 1 && !LastPieceEmpty()) {
+      text += kBreak;
+      text += line;
+      return true;
+    }
+    return false;
+  }
+
+  void DeleteLine(int index) {
+    const auto piece = Piece(index);
+    if (!piece)
+      return;
+    const bool last = index == BreakCount();
+    text.erase(piece->begin, piece->end - piece->begin + (last ? 0 : kBreak.size()));
+  }
+
+  // Each "  " becomes " "; the scan goes on after the blank it kept.
+  void CollapseDoubleBlanks() {
+    for (int i = 1; i < LineCount(); ++i) {
+      std::string line = GetLine(i);
+      for (auto at = line.find("  "); at != std::string::npos; at = line.find("  ", at + 1))
+        line.erase(at, 1);
+      PutLine(i, line);
+    }
+  }
+};
+
+// CR LF, lone CR and lone LF each become CR LF; every other byte stays.
+std::string NormalisedBreaks(std::string_view bytes) {
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes.substr(i, 2) == kBreak) {
+      text += kBreak;
+      ++i;
+    } else if (bytes[i] == '\r' || bytes[i] == '\n') {
+      text += kBreak;
+    } else {
+      text += bytes[i];
+    }
+  }
+  return text;
+}
+
+std::string Printable(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\r')
+      shown += "\\r";
+    else if (c == '\n')
+      shown += "\\n";
+    else if (c == '\0')
+      shown += "\\0";
+    else if (c == '\t')
+      shown += "\\t";
+    else
+      shown += c;
+  }
+  return '"' + shown + '"';
+}
+
+class RandomSequence {
+ public:
+  explicit RandomSequence(unsigned seed) : random_(seed) {}
+
+  void Run(int steps) {
+    Load();
+    ASSERT_NO_FATAL_FAILURE(Compare());
+    for (step_ = 1; step_ <= steps; ++step_) {
+      switch (Between(0, 9)) {
+        case 0:
+        case 1: {
+          const int index = Index();
+          const std::string line = Line("a \r\n");
+          Log() << "PutLine(" << index << ", " << Printable(line) << ")";
+          document_.PutLine(index, line);
+          model_.PutLine(index, line);
+          break;
+        }
+        case 2:
+        case 3: {
+          const int index = Index();
+          const std::string line = Line("a \r\n");
+          Log() << "InsertLine(" << index << ", " << Printable(line) << ")";
+          const bool inserted = document_.InsertLine(index, line);
+          ASSERT_EQ(inserted, model_.InsertLine(index, line)) << Trail();
+          break;
+        }
+        case 4:
+        case 5: {
+          const int index = Index();
+          Log() << "DeleteLine(" << index << ")";
+          document_.DeleteLine(index);
+          model_.DeleteLine(index);
+          break;
+        }
+        case 6:
+          Log() << "CollapseDoubleBlanks";
+          CollapseDoubleBlanks(document_);
+          model_.CollapseDoubleBlanks();
+          break;
+        case 7:
+          Load();
+          break;
+        case 8: {
+          const std::string text = Line("a \r\n", 12);
+          Log() << "FromText(" << Printable(text) << ")";
+          document_ = LineDocument::FromText(text);
+          model_.text = text;
+          break;
+        }
+        default:
+          Log() << "reads only";
+          break;
+      }
+      ASSERT_NO_FATAL_FAILURE(Compare());
+    }
+  }
+
+ private:
+  int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  int Index() { return Between(-2, model_.BreakCount() + 3); }
+
+  std::string Line(std::string_view alphabet, int longest = 5) {
+    std::string line(Between(0, longest), ' ');
+    for (char& c : line)
+      c = alphabet[Between(0, static_cast<int>(alphabet.size()) - 1)];
+    return line;
+  }
+
+  void Load() {
+    const std::string bytes = Line(std::string_view("\r\n  ab\t\0", 8), 14);
+    Log() << "FromFileBytes(" << Printable(bytes) << ")";
+    document_ = LineDocument::FromFileBytes(bytes);
+    model_.text = NormalisedBreaks(bytes);
+  }
+
+  std::ostream& Log() {
+    trail_ << "\n  " << step_ << ": ";
+    return trail_;
+  }
+
+  std::string Trail() const {
+    return "failed at step " + std::to_string(step_) +
+           " (step 0 is the first load):" + trail_.str() + "\n  model " + Printable(model_.text);
+  }
+
+  void Compare() {
+    ASSERT_EQ(Printable(document_.Text()), Printable(model_.text)) << Trail();
+    ASSERT_EQ(document_.LineCount(), model_.LineCount()) << Trail();
+    for (int probe = 0; probe < 3; ++probe) {
+      const int index = Index();
+      ASSERT_EQ(document_.GetLine(index), model_.GetLine(index)) << "GetLine(" << index << ")\n"
+                                                                 << Trail();
+    }
+  }
+
+  std::mt19937 random_;
+  LineDocument document_;
+  OneText model_;
+  int step_ = 0;
+  std::ostringstream trail_;
+};
+
+TEST(LineDocumentProperty, RandomEditsAgreeWithTheOneTextView) {
+  constexpr unsigned kFirstSeed = 20240601;
+  constexpr int kSequences = 3000;
+  constexpr int kSteps = 40;
+  for (unsigned seed = kFirstSeed; seed < kFirstSeed + kSequences; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ASSERT_NO_FATAL_FAILURE(RandomSequence(seed).Run(kSteps));
+  }
+}
+
+// The examples the index rules are usually explained with, one per rule.
+TEST(LineDocumentIndexRules, LineCountSkipsOnlyAnEmptyLastPiece) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"", 0}, {"a", 1}, {"a\r\n", 1}, {"a\r\nb", 2}, {"a\r\n\r\n", 2}, {"\r\n", 1}, {"a\rb\n", 1},
+  };
+  for (const auto& [text, lines] : cases)
+    EXPECT_EQ(LineDocument::FromText(text).LineCount(), lines) << Printable(text);
+}
+
+TEST(LineDocumentIndexRules, EditsAtTheEnds) {
+  struct Case {
+    std::string before;
+    std::string edit;
+    int index;
+    std::string after;
+  };
+  const std::vector<Case> cases = {
+      // Writing into the empty last piece makes it a line without a final break.
+      {"a\r\n", "put", 1, "a\r\nx"},
+      {"a\r\n", "put", 2, "a\r\n"},
+      {"", "put", 0, "x"},
+      // At LineCount() an insert appends after a counted last line...
+      {"a\r\nb", "insert", 2, "a\r\nb\r\nx"},
+      // ...but fills the empty last piece when the text ends with a break.
+      {"a\r\n", "insert", 1, "a\r\nx\r\n"},
+      {"a\r\n", "insert", 2, "a\r\n"},
+      {"", "insert", 0, "x\r\n"},
+      {"", "insert", 1, ""},
+      {"a\r\nb", "insert", -1, "a\r\nb"},
+      // Deleting the last piece keeps the break before it.
+      {"a\r\nb", "delete", 1, "a\r\n"},
+      {"a\r\n", "delete", 1, "a\r\n"},
+      {"a\r\n", "delete", 0, ""},
+      {"a\r\nb\r\nc", "delete", 1, "a\r\nc"},
+      {"a\r\nb", "delete", 2, "a\r\nb"},
+  };
+  for (const auto& c : cases) {
+    auto document = LineDocument::FromText(c.before);
+    bool inserted = false;
+    if (c.edit == "put") {
+      document.PutLine(c.index, "x");
+    } else if (c.edit == "insert") {
+      inserted = document.InsertLine(c.index, "x");
+    } else {
+      document.DeleteLine(c.index);
+    }
+    const std::string label =
+        c.edit + "(" + std::to_string(c.index) + ") on " + Printable(c.before);
+    EXPECT_EQ(Printable(document.Text()), Printable(c.after)) << label;
+    if (c.edit == "insert") {
+      EXPECT_EQ(inserted, c.after != c.before) << label;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tintwright
