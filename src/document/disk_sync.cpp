@@ -1,9 +1,10 @@
 #include "document/disk_sync.h"
 
-// The one system call the core needs beyond the standard library.
+// The system calls the core needs beyond the standard library.
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -14,6 +15,18 @@ bool SyncToDisk(std::FILE* file) {
   return _commit(_fileno(file)) == 0;
 #else
   return fsync(fileno(file)) == 0;
+#endif
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+#ifdef _WIN32
+  (void)folder;  // NTFS makes the rename durable itself.
+#else
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0)
+    return;
+  fsync(descriptor);
+  close(descriptor);
 #endif
 }
 

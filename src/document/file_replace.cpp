@@ -44,15 +44,26 @@ class WorkingFile {
   bool kept_ = false;
 };
 
-// Follows a link, so the save replaces the file it points to, not the link.
+// Follows links, so the save replaces the file a link points to, not the
+// link, even when that file does not exist yet.
 fs::path ResolvedTarget(const std::string& path) {
+  fs::path target = path;
   std::error_code error;
-  if (fs::is_symlink(path, error)) {
-    auto target = fs::canonical(path, error);
-    if (!error)
-      return target;
+  for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
+    const fs::path link = fs::read_symlink(target, error);
+    if (error)
+      break;
+    target = link.is_absolute() ? link : target.parent_path() / link;
   }
-  return path;
+  return target;
+}
+
+bool IsWritable(const fs::path& target, const FileCalls& calls) {
+  std::FILE* file = calls.open(target.string(), "r+b");
+  if (file == nullptr)
+    return false;
+  std::fclose(file);
+  return true;
 }
 
 fs::path SiblingName(const fs::path& target, unsigned long long tag) {
@@ -79,13 +90,34 @@ std::FILE* CreateSibling(const fs::path& target, const FileCalls& calls, fs::pat
   return nullptr;
 }
 
-void WriteAll(std::string_view bytes, WorkingFile& file, const FileCalls& calls) {
-  if (calls.write(bytes.data(), bytes.size(), file.get()) != bytes.size() ||
-      std::fflush(file.get()) != 0 || !SyncToDisk(file.get()) || !file.Close()) {
-    throw StreamWriteError();
-  }
+bool WriteAndSync(std::FILE* file, std::string_view bytes, const FileCalls& calls) {
+  return calls.write(bytes.data(), bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+         SyncToDisk(file);
 }
 
+std::string ReadAll(std::FILE* file) {
+  std::string bytes;
+  char chunk[1 << 16];
+  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file)) {
+    bytes.append(chunk, got);
+  }
+  return bytes;
+}
+
+// Writes over the file from its start and cuts it to the new length.
+bool Overwrite(std::FILE* file, const fs::path& target, std::string_view bytes,
+               const FileCalls& calls) {
+  std::rewind(file);
+  if (calls.write(bytes.data(), bytes.size(), file) != bytes.size() || std::fflush(file) != 0) {
+    return false;
+  }
+  std::error_code error;
+  fs::resize_file(target, bytes.size(), error);
+  return !error && SyncToDisk(file);
+}
+
+// Without a new file there is no atomic replace; the old bytes are kept in
+// memory instead and written back if the new ones do not all get in.
 void RewriteInPlace(const std::string& path, const fs::path& target, std::string_view bytes,
                     const FileCalls& calls) {
   // "r+b" opens an existing, writable file without truncating it.
@@ -94,10 +126,14 @@ void RewriteInPlace(const std::string& path, const fs::path& target, std::string
     throw CannotCreateFile(path);
   WorkingFile file(opened, target);
   file.Keep();
-  WriteAll(bytes, file, calls);
-  std::error_code error;
-  fs::resize_file(target, bytes.size(), error);
-  if (error)
+  const std::string old_bytes = ReadAll(file.get());
+  if (std::ferror(file.get()))
+    throw CannotCreateFile(path);
+  if (!Overwrite(file.get(), target, bytes, calls)) {
+    Overwrite(file.get(), target, old_bytes, calls);
+    throw StreamWriteError();
+  }
+  if (!file.Close())
     throw StreamWriteError();
 }
 
@@ -105,23 +141,30 @@ void RewriteInPlace(const std::string& path, const fs::path& target, std::string
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes, const FileCalls& calls) {
   const fs::path target = ResolvedTarget(path);
-  fs::path sibling_path;
-  std::FILE* sibling = CreateSibling(target, calls, sibling_path);
-  if (sibling == nullptr)
-    return RewriteInPlace(path, target, bytes, calls);
-
-  WorkingFile file(sibling, sibling_path);
-  WriteAll(bytes, file, calls);
-
   std::error_code error;
   const auto existing = fs::status(target, error);
-  if (!error && fs::is_regular_file(existing)) {
+  // A rename would replace a file that refuses writes; refuse the save instead.
+  if (fs::exists(existing) && !IsWritable(target, calls))
+    throw CannotCreateFile(path);
+
+  fs::path sibling_path;
+  std::FILE* sibling = CreateSibling(target, calls, sibling_path);
+  if (sibling == nullptr) {
+    RewriteInPlace(path, target, bytes, calls);
+    return;
+  }
+
+  WorkingFile file(sibling, sibling_path);
+  if (!WriteAndSync(file.get(), bytes, calls) || !file.Close())
+    throw StreamWriteError();
+  if (fs::is_regular_file(existing)) {
     fs::permissions(file.path(), existing.permissions(), error);
   }
   fs::rename(file.path(), target, error);
   if (error)
     throw CannotCreateFile(path);
   file.Keep();
+  SyncFolder(target.parent_path());
 }
 
 }  // namespace tintwright

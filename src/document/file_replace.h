@@ -21,10 +21,13 @@ struct FileCalls {
 // Gives the file at `path` exactly `bytes` without ever leaving it half
 // written: the bytes go to a new file in the same folder, reach the disk, and
 // only then is the new file renamed over the old one, whose permissions it
-// takes. On failure the old file is as it was and the new one is gone.
+// takes. On failure the old file is as it was and the new one is gone. A
+// link is followed, and an existing file that refuses writes is not replaced.
 //
 // Some folders (shared game folders, some network drives) refuse new files
-// while their files stay writable; there the file is rewritten in place.
+// while their files stay writable; there the file is rewritten in place, and
+// the old bytes are written back if the new ones do not all get in. That
+// path cannot protect the file from a power cut mid-write.
 //
 // Throws CannotCreateFile when no file can be made or replaced, and
 // StreamWriteError when a write stops short.

@@ -208,6 +208,22 @@ TEST(SaveDocument, ShortWriteKeepsTheOldFileAndLeavesNothingBehind) {
   EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
 }
 
+TEST(SaveDocument, RefusesAFileThatCannotBeOpenedForWriting) {
+  const TempFolder folder;
+  const std::string path = folder.File("carcols.dat");
+  WriteBytes(path, "old");
+  FileCalls calls;
+  calls.open = [&](const std::string& opened, const char* mode) -> std::FILE* {
+    if (opened == path && std::string(mode) == "r+b")
+      return nullptr;  // as a read-only file answers
+    return std::fopen(opened.c_str(), mode);
+  };
+  EXPECT_EQ(ErrorMessage([&] { SaveDocument(LineDocument::FromText("new"), path, calls); }),
+            "Cannot create file " + path);
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+}
+
 // A folder that refuses new files: the save has to rewrite the file in place.
 struct NoNewFiles {
   std::vector<std::string> modes;
@@ -238,6 +254,25 @@ TEST(SaveDocument, FolderWithoutNewFilesRewritesAnExistingFileInPlace) {
     EXPECT_EQ(refusing.modes.back(), "r+b");
     EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
   }
+}
+
+TEST(SaveDocument, FolderWithoutNewFilesPutsTheOldBytesBackAfterAShortWrite) {
+  const TempFolder folder;
+  const std::string path = folder.File("carcols.dat");
+  WriteBytes(path, "old old old old");
+  NoNewFiles refusing;
+  FileCalls calls = refusing.Calls();
+  bool failed_once = false;
+  calls.write = [&](const char* data, std::size_t size, std::FILE* file) {
+    const std::size_t written = std::fwrite(data, 1, failed_once ? size : size / 2, file);
+    failed_once = true;
+    return written;
+  };
+  EXPECT_EQ(ErrorMessage(
+                [&] { SaveDocument(LineDocument::FromText("NEW NEW NEW NEW NEW"), path, calls); }),
+            "Stream write error");
+  EXPECT_EQ(ReadBytes(path), "old old old old");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
 }
 
 TEST(SaveDocument, FolderWithoutNewFilesCannotCreateAMissingFile) {
@@ -272,6 +307,15 @@ TEST(SaveDocument, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
   EXPECT_EQ(fs::read_symlink(link), fs::path("real.dat"));
   EXPECT_EQ(ReadBytes(real), "new\r\n");
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"link.dat", "real.dat"}));
+}
+
+TEST(SaveDocument, ThroughADanglingLinkCreatesTheFileItNames) {
+  const TempFolder folder;
+  const std::string link = folder.File("link.dat");
+  fs::create_symlink("missing.dat", link);
+  SaveDocument(LineDocument::FromText("new\r\n"), link);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(folder.File("missing.dat")), "new\r\n");
 }
 
 }  // namespace
