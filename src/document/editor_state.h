@@ -16,6 +16,10 @@ using Color = std::uint32_t;
 // Palette colour n lives on line PaletteFirstLine + n.
 inline constexpr int PaletteFirstLine = 31;
 
+// The palette's closing lines ("end", a blank line and the comments that
+// introduce the vehicles) stand between its last colour and "car".
+inline constexpr int LinesBetweenPaletteAndCar = 4;
+
 // One row of the combination list: the two colour numbers of a pair as the
 // vehicle line spells them. A line that ends in a comma leaves its last row
 // without a second column.
@@ -34,8 +38,8 @@ struct EditorState {
   LineDocument document = LineDocument::FromText(PlaceholderText());
 
   int CarLine = 0;          // the line that reads exactly "car"
-  int ColorInsertLine = 0;  // CarLine - 4: where a new palette line goes
-  int PaletteCount = 0;     // CarLine - 35
+  int ColorInsertLine = 0;  // right after the last colour: where a new one goes
+  int PaletteCount = 0;     // colours from PaletteFirstLine to ColorInsertLine
   std::vector<Color> Palette;
 
   int VehicleLine = 0;      // the chosen vehicle's line, moved with palette edits above it

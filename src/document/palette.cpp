@@ -35,8 +35,8 @@ Color MakeColor(std::int32_t red, std::int32_t green, std::int32_t blue) {
 void RebuildPalette(EditorState& state) {
   state.Palette.clear();
   state.CarLine = FindCarLine(state.document);
-  state.ColorInsertLine = state.CarLine - 4;
-  state.PaletteCount = state.CarLine - 35;
+  state.ColorInsertLine = state.CarLine - LinesBetweenPaletteAndCar;
+  state.PaletteCount = state.ColorInsertLine - PaletteFirstLine;
 
   for (int n = 0; n < state.PaletteCount; ++n) {
     Color& entry = state.Palette.emplace_back(0);

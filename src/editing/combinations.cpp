@@ -2,9 +2,11 @@
 
 #include <clocale>
 
+#include "document/editor_error.h"
 #include "document/fields.h"
 #include "document/integer_text.h"
 #include "document/palette.h"
+#include "editing/vehicle_table.h"
 
 namespace tintwright {
 namespace {
@@ -27,17 +29,21 @@ bool MatchesAt(const std::string& text, std::size_t at, const std::string& patte
   return true;
 }
 
-// The number of pairs is half the number of commas, taken through its decimal
-// text: an odd count reads "2.5" (in the system's decimal separator), which
-// is no integer and stops the listing.
+// Half the number of commas. An odd count has no whole half: it is reported
+// as the decimal text of the half ("2.5", in the system's decimal separator)
+// failing to read as an integer.
 int PairCount(int commas) {
-  std::string half = std::to_string(commas / 2);
-  if (commas % 2 != 0)
-    half += std::string(std::localeconv()->decimal_point) + "5";
-  return IntegerText(half);
+  if (commas % 2 != 0) {
+    throw NotAnInteger(std::to_string(commas / 2) + std::localeconv()->decimal_point + "5");
+  }
+  return commas / 2;
 }
 
 }  // namespace
+
+bool IsVehicle(int chosen_vehicle) {
+  return chosen_vehicle >= 0 && chosen_vehicle < static_cast<int>(VehicleTable.size());
+}
 
 std::string RemoveWholePairs(const std::string& line, const std::string& pattern) {
   std::string kept;
@@ -69,7 +75,7 @@ void ListCombinations(EditorState& state, int chosen_vehicle) {
 
 void AddTypedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle,
                          const std::string& first, const std::string& second) {
-  if (chosen_vehicle < 0)
+  if (!IsVehicle(chosen_vehicle))
     return;
   const std::int32_t a = IntegerText(first);
   const std::int32_t b = IntegerText(second);
@@ -85,7 +91,7 @@ void AddTypedCombination(EditorState& state, Prompts& prompts, int chosen_vehicl
 }
 
 void DeletePickedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle) {
-  if (chosen_vehicle < 0 || !PaletteIsConsistent(state))
+  if (!IsVehicle(chosen_vehicle) || !PaletteIsConsistent(state))
     return;
   if (!prompts.ConfirmPrompt("Are you sure you want to delete this combination?"))
     return;

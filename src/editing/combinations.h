@@ -10,6 +10,9 @@ namespace tintwright {
 // The vehicle box's item index when no vehicle is chosen.
 inline constexpr int NoVehicle = -1;
 
+// Whether the vehicle box's item index names a vehicle of VehicleTable.
+bool IsVehicle(int chosen_vehicle);
+
 // The line of vehicle i of the vehicle box: the lines after "car" follow the
 // box's order.
 inline int LineOfVehicle(const EditorState& state, int chosen_vehicle) {
@@ -19,18 +22,20 @@ inline int LineOfVehicle(const EditorState& state, int chosen_vehicle) {
 // Points VehicleLine at the chosen vehicle's line and lists that line's
 // colour pairs into Rows, one row at a time, so a line that fails part-way
 // keeps the rows read before it. A line with an odd number of commas cannot
-// be split into pairs and lists nothing.
+// be split into pairs: it lists nothing and throws NotAnInteger for the
+// half-count ("2.5").
 void ListCombinations(EditorState& state, int chosen_vehicle);
 
 // Appends ", first,second" to the chosen vehicle's line after the user
-// confirms, if both numbers name palette colours. Does nothing while no
-// vehicle is chosen.
+// confirms, if both numbers are below PaletteCount (negative ones pass) and
+// the palette was read in full. Throws NotAnInteger for a text that is not
+// a number. Does nothing while no vehicle is chosen.
 void AddTypedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle,
                          const std::string& first, const std::string& second);
 
 // Removes every whole-pair occurrence of the last clicked pair from the
-// chosen vehicle's line after the user confirms. Does nothing while no
-// vehicle is chosen.
+// chosen vehicle's line after the user confirms, if the palette was read in
+// full. Does nothing while no vehicle is chosen.
 void DeletePickedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle);
 
 // Removes ", first,second" wherever it stands as a whole pair, ignoring case,

@@ -14,7 +14,7 @@ class VehicleLineFollower {
   VehicleLineFollower(const VehicleLineFollower&) = delete;
   VehicleLineFollower& operator=(const VehicleLineFollower&) = delete;
   ~VehicleLineFollower() {
-    if (chosen_vehicle_ >= 0)
+    if (IsVehicle(chosen_vehicle_))
       state_.VehicleLine = LineOfVehicle(state_, chosen_vehicle_);
   }
 

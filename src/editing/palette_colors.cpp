@@ -10,7 +10,7 @@ namespace tintwright {
 namespace {
 
 bool IsColorComponent(const std::string& text) {
-  return !text.empty() && IntegerText(text) < 256;
+  return IsInteger(text) && IntegerText(text) < 256;
 }
 
 bool NamedOnVehicleLines(const EditorState& state, const std::string& digits) {

@@ -4,25 +4,27 @@
 
 #include "document/editor_state.h"
 #include "editing/prompts.h"
+#include "editing/vehicle_table.h"
 
 namespace tintwright {
 
 // Colours 0..94 are the game's own and cannot be deleted.
 inline constexpr int GameColorCount = 95;
 
-// The "car" line and the 103 vehicle lines after it: where a colour in use
+// The "car" line and the vehicle lines after it: where a colour in use
 // would be named.
-inline constexpr int CombinationSectionSpan = 104;
+inline constexpr int CombinationSectionSpan = static_cast<int>(VehicleTable.size()) + 1;
 
 // After the user confirms, inserts "R,G,B # N Userdefined color" after the
-// last palette line, the texts as typed, if each is an integer below 256.
-// VehicleLine moves down with the lines below the insertion.
+// last palette line, the texts as typed, if each is an integer below 256
+// (negative ones pass). VehicleLine moves down by one with the vehicle lines.
 void AddPaletteColor(EditorState& state, Prompts& prompts, const std::string& red,
                      const std::string& green, const std::string& blue);
 
 // Deletes the palette line of a user-added colour that no vehicle line
 // names, tells the user the numbers after it moved down, then halves blank
-// runs and rebuilds the palette. VehicleLine moves up with its line.
+// runs and rebuilds the palette. VehicleLine moves up by one with the vehicle
+// lines. Throws NotAnInteger for a text that is not a number.
 void DeletePaletteColor(EditorState& state, Prompts& prompts, const std::string& number);
 
 // What the add-colour button does: nothing unless all three texts are

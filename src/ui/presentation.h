@@ -11,7 +11,7 @@ namespace tintwright {
 std::string ErrorReportText(std::string_view message);
 
 // The caption of every prompt, message and error box: the executable's file
-// name cut at its first ".", every character after the first in lower case
+// name cut at its first ".", every ASCII letter after the first in lower case
 // ("ABC.EXE" gives "Abc").
 std::string ApplicationTitle(std::string_view executable_file_name);
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "document/document_file.h"
 #include "document/fixed_texts.h"
 #include "error_message.h"
+#include "temp_folder.h"
 
 namespace tintwright {
 namespace {
@@ -222,18 +222,16 @@ TEST(RebuildPalette, TextWithoutCarHasNoPalette) {
 }
 
 TEST(LoadDocument, EmptyFileAfterTheFixtureLeavesTheHeaderAlone) {
-  const std::string empty_path = ::testing::TempDir() + "palette_test_empty.dat";
-  std::FILE* file = std::fopen(empty_path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fclose(file);
+  const TempFolder folder;
+  const std::string empty_path = folder.File("empty.dat");
+  WriteBytes(empty_path, "");
 
   EditorState state;
   LoadDocument(state, FixturePath());
   ASSERT_EQ(state.Palette.size(), 95u);
   LoadDocument(state, empty_path);
-  std::remove(empty_path.c_str());
 
-  EXPECT_EQ(state.document.Text(), HeaderLine);
+  EXPECT_EQ(state.document.Text(), std::string(HeaderLine));
   ExpectNoPalette(state);
 }
 

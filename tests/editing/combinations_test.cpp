@@ -173,10 +173,13 @@ TEST(PairEdits, DoNothingWhileNoVehicleIsChosen) {
   const std::string before = state.document.Text();
   ScriptedPrompts prompts;
 
-  AddTypedCombination(state, prompts, NoVehicle, "1", "2");
-  DeletePickedCombination(state, prompts, NoVehicle);
+  for (const int index : {NoVehicle, static_cast<int>(VehicleTable.size())}) {
+    AddTypedCombination(state, prompts, index, "1", "2");
+    DeletePickedCombination(state, prompts, index);
+  }
 
   EXPECT_EQ(state.document.Text(), before);
+  EXPECT_EQ(state.document.GetLine(130), "car");
   EXPECT_TRUE(prompts.asked.empty());
 }
 

@@ -1,23 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "document/document_file.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
 #include "editing/palette_colors.h"
 #include "editing/sample_table.h"
 #include "editing/scripted_prompts.h"
+#include "temp_folder.h"
 
 namespace tintwright {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 TEST(EditingScenario, ChainedEditsSaveExactlyTheExpectedFile) {
   constexpr int kBanshee = 4;
@@ -31,15 +23,17 @@ TEST(EditingScenario, ChainedEditsSaveExactlyTheExpectedFile) {
   AddTypedCombination(state, prompts, kBanshee, "95", "0");
   AddTypedColor(state, prompts, "1", "2", "3");
   DeleteTypedColor(state, prompts, "96");
+  ASSERT_FALSE(state.Rows.empty());
+  ASSERT_TRUE(state.Rows.front().second.has_value());
   state.PickedFirst = state.Rows.front().first;
   state.PickedSecond = *state.Rows.front().second;
   DeletePickedCombination(state, prompts, kBanshee);
 
-  const auto saved = std::filesystem::temp_directory_path() / "editing_scenario_saved.dat";
-  SaveDocument(state.document, saved.string());
+  const TempFolder folder;
+  const std::string saved = folder.File("carcols.dat");
+  SaveDocument(state.document, saved);
   EXPECT_EQ(ReadBytes(saved), ReadBytes(std::string(TINTWRIGHT_FIXTURES) + "/carcols.edited.dat"));
   EXPECT_EQ(prompts.told.size(), 1u);
-  std::filesystem::remove(saved);
 }
 
 }  // namespace

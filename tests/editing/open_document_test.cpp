@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "editing/combinations.h"
 #include "editing/sample_table.h"
 #include "editing/scripted_prompts.h"
 #include "error_message.h"
+#include "temp_folder.h"
 
 namespace tintwright {
 namespace {
@@ -17,21 +15,20 @@ constexpr int kBanshee = 4;
 
 // The sample table with one more colour before "car", which moves every
 // vehicle line down by one; `last_colour` is the text of that colour's line.
-std::string SampleWithExtraColour(const std::string& last_colour) {
+std::string SampleWithExtraColour(const TempFolder& folder, const std::string& last_colour) {
   auto document = LineDocument::FromText(LoadedSampleTable().document.Text());
   document.InsertLine(126, last_colour);
-  const auto path =
-      std::filesystem::temp_directory_path() /
-      (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dat");
-  std::ofstream(path, std::ios::binary) << document.Text();
-  return path.string();
+  const std::string path = folder.File("carcols.dat");
+  WriteBytes(path, document.Text());
+  return path;
 }
 
 TEST(OpenDocument, AimsTheChosenVehicleAtItsLineInTheNewFile) {
   EditorState state = LoadedSampleTable();
   ListCombinations(state, kBanshee);
   ASSERT_EQ(state.VehicleLine, 135);
-  const std::string path = SampleWithExtraColour("1,2,3 # 95 Userdefined color");
+  const TempFolder folder;
+  const std::string path = SampleWithExtraColour(folder, "1,2,3 # 95 Userdefined color");
 
   OpenDocument(state, path, kBanshee);
   EXPECT_EQ(state.CarLine, 131);
@@ -40,18 +37,17 @@ TEST(OpenDocument, AimsTheChosenVehicleAtItsLineInTheNewFile) {
   ScriptedPrompts prompts({true});
   AddTypedCombination(state, prompts, kBanshee, "1", "1");
   EXPECT_EQ(state.document.GetLine(136), "banshee, 12,12, 13,13, 14,14, 1,2, 2,1, 1,3, 3,1, 1,1");
-  std::filesystem::remove(path);
 }
 
 TEST(OpenDocument, AimsTheVehicleEvenWhenThePaletteFailsToRead) {
   EditorState state = LoadedSampleTable();
   ListCombinations(state, kBanshee);
-  const std::string path = SampleWithExtraColour("1,2,blue");
+  const TempFolder folder;
+  const std::string path = SampleWithExtraColour(folder, "1,2,blue");
 
   EXPECT_EQ(ErrorMessage([&] { OpenDocument(state, path, kBanshee); }),
             "'blu' is not a valid integer value");
   EXPECT_EQ(state.VehicleLine, 136);
-  std::filesystem::remove(path);
 }
 
 TEST(OpenDocument, LeavesVehicleLineAloneWithoutAChosenVehicle) {
