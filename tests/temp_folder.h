@@ -19,8 +19,7 @@ class TempFolder {
     for (;;) {
       path_ =
           std::filesystem::temp_directory_path() / ("tintwright-test-" + std::to_string(seed()));
-      if (std::filesystem::create_directory(path_))
-        break;
+      if (std::filesystem::create_directory(path_)) break;
     }
   }
   TempFolder(const TempFolder&) = delete;

@@ -23,8 +23,7 @@ void SyncFolder(const std::filesystem::path& folder) {
   (void)folder;  // NTFS makes the rename durable itself.
 #else
   const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (descriptor < 0)
-    return;
+  if (descriptor < 0) return;
   fsync(descriptor);
   close(descriptor);
 #endif

@@ -15,8 +15,7 @@ namespace {
 std::string ReadWholeFile(const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                              &std::fclose);
-  if (!file)
-    throw CannotOpenFile(path);
+  if (!file) throw CannotOpenFile(path);
   std::string bytes;
   try {
     char chunk[1 << 16];
@@ -29,8 +28,7 @@ std::string ReadWholeFile(const std::string& path) {
     throw TextExceedsCapacity();
   }
   // A folder opens but cannot be read.
-  if (std::ferror(file.get()))
-    throw CannotOpenFile(path);
+  if (std::ferror(file.get())) throw CannotOpenFile(path);
   return bytes;
 }
 

@@ -10,13 +10,9 @@ EditorError CannotCreateFile(const std::string& path) {
   return EditorError("Cannot create file " + path);
 }
 
-EditorError StreamWriteError() {
-  return EditorError("Stream write error");
-}
+EditorError StreamWriteError() { return EditorError("Stream write error"); }
 
-EditorError TextExceedsCapacity() {
-  return EditorError("Text exceeds memo capacity");
-}
+EditorError TextExceedsCapacity() { return EditorError("Text exceeds memo capacity"); }
 
 EditorError ListIndexOutOfBounds(long long index) {
   return EditorError("List index out of bounds (" + std::to_string(index) + ")");

@@ -19,8 +19,7 @@ class WorkingFile {
   WorkingFile(const WorkingFile&) = delete;
   WorkingFile& operator=(const WorkingFile&) = delete;
   ~WorkingFile() {
-    if (file_ != nullptr)
-      std::fclose(file_);
+    if (file_ != nullptr) std::fclose(file_);
     if (!kept_) {
       std::error_code ignored;
       fs::remove(path_, ignored);
@@ -51,8 +50,7 @@ fs::path ResolvedTarget(const std::string& path) {
   std::error_code error;
   for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
     const fs::path link = fs::read_symlink(target, error);
-    if (error)
-      break;
+    if (error) break;
     target = link.is_absolute() ? link : target.parent_path() / link;
   }
   return target;
@@ -60,8 +58,7 @@ fs::path ResolvedTarget(const std::string& path) {
 
 bool IsWritable(const fs::path& target, const FileCalls& calls) {
   std::FILE* file = calls.open(target.string(), "r+b");
-  if (file == nullptr)
-    return false;
+  if (file == nullptr) return false;
   std::fclose(file);
   return true;
 }
@@ -69,8 +66,7 @@ bool IsWritable(const fs::path& target, const FileCalls& calls) {
 fs::path SiblingName(const fs::path& target, unsigned long long tag) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string suffix;
-  for (int i = 0; i < 12; ++i, tag >>= 4)
-    suffix += kHex[tag & 0xF];
+  for (int i = 0; i < 12; ++i, tag >>= 4) suffix += kHex[tag & 0xF];
   return target.parent_path() / ("." + target.filename().string() + ".saving-" + suffix);
 }
 
@@ -81,11 +77,9 @@ std::FILE* CreateSibling(const fs::path& target, const FileCalls& calls, fs::pat
   for (int attempt = 0; attempt < 8; ++attempt) {
     created = SiblingName(target, tags());
     // "x": fail rather than reuse a name that already exists.
-    if (std::FILE* file = calls.open(created.string(), "wbx"))
-      return file;
+    if (std::FILE* file = calls.open(created.string(), "wbx")) return file;
     std::error_code error;
-    if (!fs::exists(created, error))
-      return nullptr;
+    if (!fs::exists(created, error)) return nullptr;
   }
   return nullptr;
 }
@@ -122,19 +116,16 @@ void RewriteInPlace(const std::string& path, const fs::path& target, std::string
                     const FileCalls& calls) {
   // "r+b" opens an existing, writable file without truncating it.
   std::FILE* opened = calls.open(target.string(), "r+b");
-  if (opened == nullptr)
-    throw CannotCreateFile(path);
+  if (opened == nullptr) throw CannotCreateFile(path);
   WorkingFile file(opened, target);
   file.Keep();
   const std::string old_bytes = ReadAll(file.get());
-  if (std::ferror(file.get()))
-    throw CannotCreateFile(path);
+  if (std::ferror(file.get())) throw CannotCreateFile(path);
   if (!Overwrite(file.get(), target, bytes, calls)) {
     Overwrite(file.get(), target, old_bytes, calls);
     throw StreamWriteError();
   }
-  if (!file.Close())
-    throw StreamWriteError();
+  if (!file.Close()) throw StreamWriteError();
 }
 
 }  // namespace
@@ -144,8 +135,7 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes, const 
   std::error_code error;
   const auto existing = fs::status(target, error);
   // A rename would replace a file that refuses writes; refuse the save instead.
-  if (fs::exists(existing) && !IsWritable(target, calls))
-    throw CannotCreateFile(path);
+  if (fs::exists(existing) && !IsWritable(target, calls)) throw CannotCreateFile(path);
 
   fs::path sibling_path;
   std::FILE* sibling = CreateSibling(target, calls, sibling_path);
@@ -155,14 +145,12 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes, const 
   }
 
   WorkingFile file(sibling, sibling_path);
-  if (!WriteAndSync(file.get(), bytes, calls) || !file.Close())
-    throw StreamWriteError();
+  if (!WriteAndSync(file.get(), bytes, calls) || !file.Close()) throw StreamWriteError();
   if (fs::is_regular_file(existing)) {
     fs::permissions(file.path(), existing.permissions(), error);
   }
   fs::rename(file.path(), target, error);
-  if (error)
-    throw CannotCreateFile(path);
+  if (error) throw CannotCreateFile(path);
   file.Keep();
   SyncFolder(target.parent_path());
 }

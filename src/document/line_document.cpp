@@ -16,8 +16,7 @@ std::vector<std::string> SplitAtBreaks(std::string_view text) {
   for (;;) {
     const auto at = text.find(kBreak);
     pieces.emplace_back(text.substr(0, at));
-    if (at == std::string_view::npos)
-      return pieces;
+    if (at == std::string_view::npos) return pieces;
     text.remove_prefix(at + kBreak.size());
   }
 }
@@ -47,11 +46,9 @@ LineDocument LineDocument::FromFileBytes(std::string_view bytes) {
     std::size_t piece_start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       const char c = bytes[i];
-      if (c != '\r' && c != '\n')
-        continue;
+      if (c != '\r' && c != '\n') continue;
       pieces.emplace_back(bytes.substr(piece_start, i - piece_start));
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-        ++i;
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
       piece_start = i + 1;
     }
     pieces.emplace_back(bytes.substr(piece_start));
@@ -67,13 +64,11 @@ LineDocument LineDocument::FromFileBytes(std::string_view bytes) {
 
 std::string LineDocument::Text() const {
   std::size_t size = (pieces_.size() - 1) * kBreak.size();
-  for (const auto& piece : pieces_)
-    size += piece.size();
+  for (const auto& piece : pieces_) size += piece.size();
   std::string text;
   text.reserve(size);
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    if (i > 0)
-      text += kBreak;
+    if (i > 0) text += kBreak;
     text += pieces_[i];
   }
   return text;
@@ -85,14 +80,12 @@ int LineDocument::LineCount() const {
 
 const std::string& LineDocument::GetLine(int index) const {
   static const std::string kNoLine;
-  if (index < 0 || index > LastPiece())
-    return kNoLine;
+  if (index < 0 || index > LastPiece()) return kNoLine;
   return pieces_[index];
 }
 
 void LineDocument::PutLine(int index, std::string_view text) {
-  if (index < 0 || index > LastPiece())
-    return;
+  if (index < 0 || index > LastPiece()) return;
   if (text.find(kBreak) == std::string_view::npos) {
     pieces_[index] = text;
     return;
@@ -106,8 +99,7 @@ void LineDocument::PutLine(int index, std::string_view text) {
 
 bool LineDocument::InsertLine(int index, std::string_view text) {
   const bool appends_after_last = index == LastPiece() + 1 && !pieces_.back().empty();
-  if (index < 0 || (index > LastPiece() && !appends_after_last))
-    return false;
+  if (index < 0 || (index > LastPiece() && !appends_after_last)) return false;
   auto parts = SplitAtBreaks(text);
   CheckAddressable(pieces_.size() + parts.size());
   pieces_.insert(pieces_.begin() + index, std::make_move_iterator(parts.begin()),
@@ -116,8 +108,7 @@ bool LineDocument::InsertLine(int index, std::string_view text) {
 }
 
 void LineDocument::DeleteLine(int index) {
-  if (index < 0 || index > LastPiece())
-    return;
+  if (index < 0 || index > LastPiece()) return;
   if (index == LastPiece()) {
     pieces_.back().clear();
   } else {

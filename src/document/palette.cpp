@@ -12,8 +12,7 @@ namespace {
 int FindCarLine(const LineDocument& document) {
   int car_line = 0;
   for (int i = 0; i < document.LineCount(); ++i) {
-    if (document.GetLine(i) == "car")
-      car_line = i;
+    if (document.GetLine(i) == "car") car_line = i;
   }
   return car_line;
 }

@@ -11,20 +11,14 @@
 namespace tintwright {
 namespace {
 
-bool IsDecimalDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
-char FoldCase(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool MatchesAt(const std::string& text, std::size_t at, const std::string& pattern) {
-  if (text.size() - at < pattern.size())
-    return false;
+  if (text.size() - at < pattern.size()) return false;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (FoldCase(text[at + i]) != FoldCase(pattern[i]))
-      return false;
+    if (FoldCase(text[at + i]) != FoldCase(pattern[i])) return false;
   }
   return true;
 }
@@ -75,12 +69,10 @@ void ListCombinations(EditorState& state, int chosen_vehicle) {
 
 void AddTypedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle,
                          const std::string& first, const std::string& second) {
-  if (!IsVehicle(chosen_vehicle))
-    return;
+  if (!IsVehicle(chosen_vehicle)) return;
   const std::int32_t a = IntegerText(first);
   const std::int32_t b = IntegerText(second);
-  if (!PaletteIsConsistent(state) || a >= state.PaletteCount || b >= state.PaletteCount)
-    return;
+  if (!PaletteIsConsistent(state) || a >= state.PaletteCount || b >= state.PaletteCount) return;
   if (!prompts.ConfirmPrompt("Are you sure you want to add the combination " + first + "," +
                              second + " for the selected car?")) {
     return;
@@ -91,10 +83,8 @@ void AddTypedCombination(EditorState& state, Prompts& prompts, int chosen_vehicl
 }
 
 void DeletePickedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle) {
-  if (!IsVehicle(chosen_vehicle) || !PaletteIsConsistent(state))
-    return;
-  if (!prompts.ConfirmPrompt("Are you sure you want to delete this combination?"))
-    return;
+  if (!IsVehicle(chosen_vehicle) || !PaletteIsConsistent(state)) return;
+  if (!prompts.ConfirmPrompt("Are you sure you want to delete this combination?")) return;
   const std::string pattern = ", " + state.PickedFirst + "," + state.PickedSecond;
   state.document.PutLine(state.VehicleLine,
                          RemoveWholePairs(state.document.GetLine(state.VehicleLine), pattern));

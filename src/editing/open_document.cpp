@@ -14,8 +14,7 @@ class VehicleLineFollower {
   VehicleLineFollower(const VehicleLineFollower&) = delete;
   VehicleLineFollower& operator=(const VehicleLineFollower&) = delete;
   ~VehicleLineFollower() {
-    if (IsVehicle(chosen_vehicle_))
-      state_.VehicleLine = LineOfVehicle(state_, chosen_vehicle_);
+    if (IsVehicle(chosen_vehicle_)) state_.VehicleLine = LineOfVehicle(state_, chosen_vehicle_);
   }
 
  private:

@@ -15,8 +15,7 @@ bool IsColorComponent(const std::string& text) {
 
 bool NamedOnVehicleLines(const EditorState& state, const std::string& digits) {
   for (int line = state.CarLine; line < state.CarLine + CombinationSectionSpan; ++line) {
-    if (state.document.GetLine(line).find(digits) != std::string::npos)
-      return true;
+    if (state.document.GetLine(line).find(digits) != std::string::npos) return true;
   }
   return false;
 }
@@ -31,8 +30,7 @@ void ReadPaletteAgain(EditorState& state) {
 void AddPaletteColor(EditorState& state, Prompts& prompts, const std::string& red,
                      const std::string& green, const std::string& blue) {
   for (const std::string* component : {&red, &green, &blue}) {
-    if (!IsColorComponent(*component))
-      return;
+    if (!IsColorComponent(*component)) return;
   }
   const std::string number = std::to_string(state.PaletteCount);
   if (!prompts.ConfirmPrompt("Are you sure you want to add this color to the colorlist? Its "
@@ -41,8 +39,7 @@ void AddPaletteColor(EditorState& state, Prompts& prompts, const std::string& re
     return;
   }
   const std::string line = red + "," + green + "," + blue + " # " + number + " Userdefined color";
-  if (state.document.InsertLine(state.ColorInsertLine, line))
-    ++state.VehicleLine;
+  if (state.document.InsertLine(state.ColorInsertLine, line)) ++state.VehicleLine;
 }
 
 void DeletePaletteColor(EditorState& state, Prompts& prompts, const std::string& number) {
@@ -71,15 +68,13 @@ void DeletePaletteColor(EditorState& state, Prompts& prompts, const std::string&
 
 void AddTypedColor(EditorState& state, Prompts& prompts, const std::string& red,
                    const std::string& green, const std::string& blue) {
-  if (!IsInteger(red) || !IsInteger(green) || !IsInteger(blue))
-    return;
+  if (!IsInteger(red) || !IsInteger(green) || !IsInteger(blue)) return;
   AddPaletteColor(state, prompts, red, green, blue);
   ReadPaletteAgain(state);
 }
 
 void DeleteTypedColor(EditorState& state, Prompts& prompts, const std::string& number) {
-  if (!IsInteger(number))
-    return;
+  if (!IsInteger(number)) return;
   DeletePaletteColor(state, prompts, number);
   ReadPaletteAgain(state);
 }

@@ -4,16 +4,14 @@ namespace tintwright {
 
 std::string ErrorReportText(std::string_view message) {
   std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-    text += '.';
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
   return text;
 }
 
 std::string ApplicationTitle(std::string_view executable_file_name) {
   std::string title(executable_file_name.substr(0, executable_file_name.find('.')));
   for (std::size_t i = 1; i < title.size(); ++i) {
-    if (title[i] >= 'A' && title[i] <= 'Z')
-      title[i] = static_cast<char>(title[i] - 'A' + 'a');
+    if (title[i] >= 'A' && title[i] <= 'Z') title[i] = static_cast<char>(title[i] - 'A' + 'a');
   }
   return title;
 }

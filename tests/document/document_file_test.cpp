@@ -187,8 +187,7 @@ struct NoNewFiles {
     FileCalls calls;
     calls.open = [this](const std::string& path, const char* mode) -> std::FILE* {
       modes.emplace_back(mode);
-      if (path.find(".saving-") != std::string::npos)
-        return nullptr;
+      if (path.find(".saving-") != std::string::npos) return nullptr;
       return std::fopen(path.c_str(), mode);
     };
     return calls;

@@ -37,15 +37,12 @@ struct OneText {
 
   // Where piece i lies in the text, if there is a piece i.
   std::optional<Span> Piece(int index) const {
-    if (index < 0)
-      return std::nullopt;
+    if (index < 0) return std::nullopt;
     std::size_t begin = 0;
     for (int k = 0;; ++k) {
       const auto at = text.find(kBreak, begin);
-      if (k == index)
-        return Span{begin, at == std::string::npos ? text.size() : at};
-      if (at == std::string::npos)
-        return std::nullopt;
+      if (k == index) return Span{begin, at == std::string::npos ? text.size() : at};
+      if (at == std::string::npos) return std::nullopt;
       begin = at + kBreak.size();
     }
   }
@@ -79,8 +76,7 @@ struct OneText {
 
   void DeleteLine(int index) {
     const auto piece = Piece(index);
-    if (!piece)
-      return;
+    if (!piece) return;
     const bool last = index == BreakCount();
     text.erase(piece->begin, piece->end - piece->begin + (last ? 0 : kBreak.size()));
   }
@@ -194,8 +190,7 @@ class RandomSequence {
 
   std::string Line(std::string_view alphabet, int longest = 5) {
     std::string line(Between(0, longest), ' ');
-    for (char& c : line)
-      c = alphabet[Between(0, static_cast<int>(alphabet.size()) - 1)];
+    for (char& c : line) c = alphabet[Between(0, static_cast<int>(alphabet.size()) - 1)];
     return line;
   }
 

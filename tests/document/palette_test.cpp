@@ -13,19 +13,14 @@
 namespace tintwright {
 namespace {
 
-constexpr Color Rgb(Color red, Color green, Color blue) {
-  return red | green << 8 | blue << 16;
-}
+constexpr Color Rgb(Color red, Color green, Color blue) { return red | green << 8 | blue << 16; }
 
-std::string FixturePath() {
-  return std::string(TINTWRIGHT_FIXTURES) + "/carcols.dat";
-}
+std::string FixturePath() { return std::string(TINTWRIGHT_FIXTURES) + "/carcols.dat"; }
 
 // The comment lines before the palette, each ending in a break.
 std::string CommentLines(int count) {
   std::string text;
-  for (int i = 0; i < count; ++i)
-    text += "#\r\n";
+  for (int i = 0; i < count; ++i) text += "#\r\n";
   return text;
 }
 
@@ -33,8 +28,7 @@ std::string CommentLines(int count) {
 // lines from line 31 on, four more lines, "car" and one vehicle.
 std::string LayoutText(const std::vector<std::string>& palette_lines) {
   std::string text = CommentLines(PaletteFirstLine);
-  for (const auto& line : palette_lines)
-    text += line + "\r\n";
+  for (const auto& line : palette_lines) text += line + "\r\n";
   text += "end\r\n\r\n# vehicles\r\n#\r\ncar\r\nadmiral, 0,0\r\nend\r\n";
   return text;
 }

@@ -15,9 +15,7 @@ const std::string kDeletedNotice =
     " deleted from database.\rPlease keep in mind that all color numbers behind this one go "
     "down 1 ID.";
 
-Color Rgb(int red, int green, int blue) {
-  return red | green << 8 | blue << 16;
-}
+Color Rgb(int red, int green, int blue) { return red | green << 8 | blue << 16; }
 
 TEST(AddTypedColor, InsertsAfterTheLastColourAndMovesTheVehicleLine) {
   EditorState state = LoadedSampleTable();
@@ -136,8 +134,7 @@ TEST(DeleteTypedColor, RefusesGameColoursMissingColoursAndColoursInUse) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed + " / " + c.vehicle_line);
     EditorState state = SampleWithTwoUserColours();
-    if (!c.vehicle_line.empty())
-      state.document.PutLine(state.VehicleLine, c.vehicle_line);
+    if (!c.vehicle_line.empty()) state.document.PutLine(state.VehicleLine, c.vehicle_line);
     state.document.PutLine(10, "a    b");
     const int vehicle_line = state.VehicleLine;
     ScriptedPrompts prompts;
@@ -175,8 +172,7 @@ TEST(DeleteTypedColor, IgnoresTextsThatAreNotIntegers) {
   const std::string before = state.document.Text();
   ScriptedPrompts prompts;
 
-  for (const std::string typed : {"", "95 ", "9 5", "x"})
-    DeleteTypedColor(state, prompts, typed);
+  for (const std::string typed : {"", "95 ", "9 5", "x"}) DeleteTypedColor(state, prompts, typed);
 
   EXPECT_TRUE(prompts.told.empty());
   EXPECT_EQ(state.document.Text(), before);

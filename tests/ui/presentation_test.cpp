@@ -19,8 +19,7 @@ TEST(ErrorReportText, AddsPeriodOnlyAfterBytesAboveThePeriod) {
       {"ends in \xC0", "ends in \xC0."},
       {"", ""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ErrorReportText(c.message), c.shown) << c.message;
+  for (const auto& c : cases) EXPECT_EQ(ErrorReportText(c.message), c.shown) << c.message;
 }
 
 TEST(ApplicationTitle, CutsAtFirstDotAndLowersAllButTheFirstCharacter) {
@@ -35,8 +34,7 @@ TEST(ApplicationTitle, CutsAtFirstDotAndLowersAllButTheFirstCharacter) {
       {".hidden", ""},
       {"X", "X"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ApplicationTitle(c.file_name), c.title) << c.file_name;
+  for (const auto& c : cases) EXPECT_EQ(ApplicationTitle(c.file_name), c.title) << c.file_name;
 }
 
 }  // namespace
