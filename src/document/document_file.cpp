@@ -8,6 +8,7 @@
 #include "document/blank_runs.h"
 #include "document/editor_error.h"
 #include "document/palette.h"
+#include "document/read_to_end.h"
 
 namespace tintwright {
 namespace {
@@ -18,10 +19,7 @@ std::string ReadWholeFile(const std::string& path) {
   if (!file) throw CannotOpenFile(path);
   std::string bytes;
   try {
-    char chunk[1 << 16];
-    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) {
-      bytes.append(chunk, got);
-    }
+    bytes = ReadToEnd(file.get());
   } catch (const std::bad_alloc&) {
     throw TextExceedsCapacity();
   } catch (const std::length_error&) {

@@ -6,6 +6,7 @@
 
 #include "document/disk_sync.h"
 #include "document/editor_error.h"
+#include "document/read_to_end.h"
 
 namespace tintwright {
 namespace fs = std::filesystem;
@@ -84,27 +85,16 @@ std::FILE* CreateSibling(const fs::path& target, const FileCalls& calls, fs::pat
   return nullptr;
 }
 
-bool WriteAndSync(std::FILE* file, std::string_view bytes, const FileCalls& calls) {
-  return calls.write(bytes.data(), bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-         SyncToDisk(file);
-}
-
-std::string ReadAll(std::FILE* file) {
-  std::string bytes;
-  char chunk[1 << 16];
-  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file)) {
-    bytes.append(chunk, got);
-  }
-  return bytes;
+// Writes all bytes and hands them to the system; syncing is the caller's.
+bool WriteFlushed(std::FILE* file, std::string_view bytes, const FileCalls& calls) {
+  return calls.write(bytes.data(), bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
 }
 
 // Writes over the file from its start and cuts it to the new length.
 bool Overwrite(std::FILE* file, const fs::path& target, std::string_view bytes,
                const FileCalls& calls) {
   std::rewind(file);
-  if (calls.write(bytes.data(), bytes.size(), file) != bytes.size() || std::fflush(file) != 0) {
-    return false;
-  }
+  if (!WriteFlushed(file, bytes, calls)) return false;
   std::error_code error;
   fs::resize_file(target, bytes.size(), error);
   return !error && SyncToDisk(file);
@@ -119,7 +109,7 @@ void RewriteInPlace(const std::string& path, const fs::path& target, std::string
   if (opened == nullptr) throw CannotCreateFile(path);
   WorkingFile file(opened, target);
   file.Keep();
-  const std::string old_bytes = ReadAll(file.get());
+  const std::string old_bytes = ReadToEnd(file.get());
   if (std::ferror(file.get())) throw CannotCreateFile(path);
   if (!Overwrite(file.get(), target, bytes, calls)) {
     Overwrite(file.get(), target, old_bytes, calls);
@@ -145,7 +135,9 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes, const 
   }
 
   WorkingFile file(sibling, sibling_path);
-  if (!WriteAndSync(file.get(), bytes, calls) || !file.Close()) throw StreamWriteError();
+  if (!WriteFlushed(file.get(), bytes, calls) || !SyncToDisk(file.get()) || !file.Close()) {
+    throw StreamWriteError();
+  }
   if (fs::is_regular_file(existing)) {
     fs::permissions(file.path(), existing.permissions(), error);
   }

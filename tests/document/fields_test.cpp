@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "document/editor_error.h"
+#include "error_message.h"
 
 namespace tintwright {
 namespace {
@@ -74,12 +74,11 @@ const std::vector<FieldCase> kFieldCases = {
 TEST(GetField, ReturnsTrimmedFieldOrReportsMissingOne) {
   for (const auto& c : kFieldCases) {
     SCOPED_TRACE("text: '" + c.text + "', k: " + std::to_string(c.k));
-    try {
-      const std::string field = GetField(c.text, c.k);
-      EXPECT_EQ(c.error, "") << "returned '" << field << "'";
+    std::string field;
+    EXPECT_EQ(ErrorMessage([&] { field = GetField(c.text, c.k); }), c.error)
+        << "returned '" << field << "'";
+    if (c.error.empty()) {
       EXPECT_EQ(field, c.result);
-    } catch (const EditorError& error) {
-      EXPECT_EQ(error.what(), c.error);
     }
   }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/editor_error.h"
+#include "error_message.h"
 
 namespace tintwright {
 namespace {
@@ -76,12 +76,8 @@ TEST(IntegerText, ReadsAcceptedForms) {
 TEST(IntegerText, RejectsOtherTextsQuotingThemAsGiven) {
   for (const auto& text : kRejected) {
     SCOPED_TRACE("text: '" + text + "'");
-    try {
-      const std::int32_t value = IntegerText(text);
-      ADD_FAILURE() << "accepted as " << value;
-    } catch (const EditorError& error) {
-      EXPECT_STREQ(error.what(), ("'" + text + "' is not a valid integer value").c_str());
-    }
+    EXPECT_EQ(ErrorMessage([&] { IntegerText(text); }),
+              "'" + text + "' is not a valid integer value");
     bool accepted = true;
     EXPECT_NO_THROW(accepted = IsInteger(text));
     EXPECT_FALSE(accepted);
