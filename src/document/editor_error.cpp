@@ -3,11 +3,11 @@
 namespace tintwright {
 
 EditorError CannotOpenFile(const std::string& path) {
-  return EditorError("Cannot open file " + path);
+  return EditorError("Cannot open file " + path, path);
 }
 
 EditorError CannotCreateFile(const std::string& path) {
-  return EditorError("Cannot create file " + path);
+  return EditorError("Cannot create file " + path, path);
 }
 
 EditorError StreamWriteError() { return EditorError("Stream write error"); }

@@ -24,12 +24,12 @@ std::string BlueText(const std::string& field) {
   return TrimField(first_three.substr(0, first_three.find_first_of(" \t#")));
 }
 
+}  // namespace
+
 Color MakeColor(std::int32_t red, std::int32_t green, std::int32_t blue) {
   const auto low_byte = [](std::int32_t value) { return static_cast<Color>(value) & 0xFFu; };
   return low_byte(red) | low_byte(green) << 8 | low_byte(blue) << 16;
 }
-
-}  // namespace
 
 void RebuildPalette(EditorState& state) {
   state.Palette.clear();
