@@ -5,10 +5,11 @@ BUILD_DIR ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps format-check clean
+.PHONY: run test build deps screenshot format-check clean
 
+# Started from the project folder, so the Help menu finds tutorials/.
 run: build
-	@echo "The editor window is not built yet; only the core library and its tests exist."
+	./$(BUILD_DIR)/src/Tintwright
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -19,6 +20,10 @@ build: deps
 
 deps:
 	@scripts/install-deps
+
+# The window with the sample table loaded, as the README shows it.
+screenshot: build
+	./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot.png
 
 format-check:
 	@command -v clang-format >/dev/null || scripts/install-deps clang-format

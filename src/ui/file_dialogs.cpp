@@ -1,0 +1,57 @@
+#include "ui/file_dialogs.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui/dialog_folder.h"
+
+namespace tintwright {
+namespace {
+
+QString StartFolder() {
+  const std::filesystem::path folder = InitialDialogFolder(QDir::homePath().toStdU16String());
+  return folder.empty() ? QDir::currentPath() : QString::fromStdU16String(folder.u16string());
+}
+
+std::unique_ptr<QFileDialog> MakeDialog(const QString& name, const QString& file) {
+  auto dialog = std::make_unique<QFileDialog>(nullptr, "Пожалуйста откройте файл carcols.dat.",
+                                              StartFolder());
+  dialog->setObjectName(name);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->setOption(QFileDialog::HideNameFilterDetails);
+  dialog->setNameFilters({"Програмные файлы Vice City (*.dat)", "All files (*)"});
+  dialog->selectNameFilter("Програмные файлы Vice City (*.dat)");
+  dialog->selectFile(file);
+  return dialog;
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> MakeOpenDialog(const QString& file) {
+  auto dialog = MakeDialog("OpenDialog1", file);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDefaultSuffix("dat");
+  return dialog;
+}
+
+std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& file) {
+  auto dialog = MakeDialog("SaveDialog1", file);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(".dat");
+  return dialog;
+}
+
+QString ChosenFile(QFileDialog& dialog) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    const QSize size = dialog.sizeHint();
+    dialog.move(area.x() + (area.width() - size.width()) / 2,
+                area.y() + (area.height() - size.height()) / 3);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace tintwright

@@ -1,0 +1,275 @@
+#include "ui/poging4.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWindow>
+
+#include "document/document_file.h"
+#include "editing/combinations.h"
+#include "editing/open_document.h"
+#include "editing/palette_colors.h"
+#include "editing/vehicle_table.h"
+#include "ui/about_text.h"
+#include "ui/previews.h"
+#include "ui/row_click.h"
+#include "ui/screen_text.h"
+#include "ui/tutorials.h"
+#include "ui/vehicle_search.h"
+#include "ui_poging4.h"
+
+namespace tintwright {
+namespace {
+
+bool IsTypedCharacter(const QKeyEvent& key) {
+  if (key.text().size() != 1) return false;
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QChar typed = key.text().front();
+  return typed.isPrint();
+}
+
+class SwatchesAndEdits : public RowClickView {
+ public:
+  explicit SwatchesAndEdits(Ui::TForm1& ui) : ui_(ui) {}
+  void ShowFirstColor(Color color) override { ui_.Panel1->SetColor(color); }
+  void ShowSecondColor(Color color) override { ui_.Panel2->SetColor(color); }
+  void ShowPickedNumbers(const std::string& first, const std::string& second) override {
+    ui_.Edit1->setText(ToScreen(first));
+    ui_.Edit2->setText(ToScreen(second));
+  }
+
+ private:
+  Ui::TForm1& ui_;
+};
+
+}  // namespace
+
+TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), dialogs_(dialogs) {
+  ui_->setupUi(this);
+
+  QComboBox& vehicles = *ui_->ComboBox1;
+  vehicles.setCompleter(nullptr);
+  for (const std::string_view name : VehicleTable) {
+    vehicles.addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+  }
+  vehicles.setCurrentIndex(-1);
+  vehicles.setEditText(vehicles.placeholderText());
+  vehicles.lineEdit()->installEventFilter(this);
+  connect(&vehicles, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && !applying_typed_vehicle_) ComboBox1Click();
+  });
+
+  connect(ui_->Load1, &QAction::triggered, this, &TForm1::Load1Click);
+  connect(ui_->Save1, &QAction::triggered, this, &TForm1::Save1Click);
+  connect(ui_->Exit1, &QAction::triggered, this, &QWidget::close);
+  connect(ui_->Addcolorcombination1, &QAction::triggered, this, &TForm1::Addcolorcombination1Click);
+  connect(ui_->Addnewpurecolor1, &QAction::triggered, this, &TForm1::Addnewpurecolor1Click);
+  connect(ui_->About1, &QAction::triggered, this, &TForm1::About1Click);
+  connect(ui_->ListView1, &CombinationList::MouseClicked, this, &TForm1::ListView1Click);
+  connect(ui_->AddButton, &QPushButton::clicked, this, &TForm1::AddButtonClick);
+  connect(ui_->DeleteButton, &QPushButton::clicked, this, &TForm1::DeleteButtonClick);
+  connect(ui_->AddColorButton, &QPushButton::clicked, this, &TForm1::AddColorButtonClick);
+  connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5}) {
+    edit->installEventFilter(this);
+  }
+
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() { start_dir_ = QDir::currentPath(); }
+
+// The form's size includes its frame, which is known only once the window
+// is on the screen.
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (outer_size_set_ || windowHandle() == nullptr) return;
+  outer_size_set_ = true;
+  const QMargins frame = windowHandle()->frameMargins();
+  resize(628 - frame.left() - frame.right(), 464 - frame.top() - frame.bottom());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == ui_->ComboBox1->lineEdit()) {
+    bool handled = false;
+    ComboBox1KeyPress(static_cast<QKeyEvent*>(event), handled);
+    return handled;
+  }
+  if (event->type() == QEvent::KeyRelease) {
+    if (watched == ui_->Edit1) Edit1KeyUp();
+    if (watched == ui_->Edit2) Edit2KeyUp();
+    if (watched == ui_->Edit3 || watched == ui_->Edit4 || watched == ui_->Edit5) Edit3KeyUp();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::RunCommand(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& failure) {
+    dialogs_.ShowErrorReport(ErrorReportOf(failure));
+  }
+}
+
+int TForm1::ChosenVehicle() const { return ui_->ComboBox1->currentIndex(); }
+
+void TForm1::ShowRows() {
+  if (state_.Rows == shown_rows_) return;
+  shown_rows_ = state_.Rows;
+  CombinationList& list = *ui_->ListView1;
+  list.clearContents();
+  list.setRowCount(static_cast<int>(shown_rows_.size()));
+  for (int row = 0; row < list.rowCount(); ++row) {
+    const CombinationRow& pair = shown_rows_[static_cast<std::size_t>(row)];
+    list.setItem(row, 0, new QTableWidgetItem(ToScreen(pair.first)));
+    if (pair.second) list.setItem(row, 1, new QTableWidgetItem(ToScreen(*pair.second)));
+  }
+}
+
+void TForm1::Load1Click() {
+  RunCommand([this] {
+    const auto path = dialogs_.ChooseFileToOpen();
+    if (!path) return;
+    OpenDocument(state_, PathBytes(*path), ChosenVehicle());
+    ui_->Label1->clear();
+  });
+}
+
+void TForm1::Save1Click() {
+  RunCommand([this] {
+    if (const auto path = dialogs_.ChooseFileToSave()) {
+      SaveDocument(state_.document, PathBytes(*path));
+    }
+  });
+}
+
+void TForm1::OpenTutorial(std::string_view page) {
+#ifdef Q_OS_WIN
+  const std::string address =
+      WindowsTutorialAddress(QDir::toNativeSeparators(start_dir_).toStdString(), page);
+  dialogs_.OpenPage(QUrl(QString::fromStdString(address), QUrl::TolerantMode));
+#else
+  dialogs_.OpenPage(
+      QUrl::fromLocalFile(start_dir_ + "/tutorials/" +
+                          QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()))));
+#endif
+}
+
+void TForm1::Addcolorcombination1Click() { OpenTutorial(CombinationsTutorial); }
+
+void TForm1::Addnewpurecolor1Click() { OpenTutorial(ColorsTutorial); }
+
+void TForm1::About1Click() {
+  RunCommand([this] { dialogs_.InfoMessage(std::string(AboutText)); });
+}
+
+void TForm1::ComboBox1Click() {
+  RunCommand([this] { ListCombinations(state_, ChosenVehicle()); });
+  ShowRows();
+}
+
+// The box's own search as the user types; see FindTypedVehicle. Backspace
+// leaves no vehicle chosen and lists nothing.
+void TForm1::ComboBox1KeyPress(QKeyEvent* key, bool& handled) {
+  QComboBox& box = *ui_->ComboBox1;
+  QLineEdit& edit = *box.lineEdit();
+  if (key->key() == Qt::Key_Backspace) {
+    const QString text = edit.text();
+    const int cursor = edit.cursorPosition();
+    const int selection_start = edit.selectionStart();
+    const int selection_length = edit.selectedText().size();
+    applying_typed_vehicle_ = true;
+    box.setCurrentIndex(-1);
+    edit.setText(text);
+    if (selection_start >= 0) {
+      edit.setSelection(selection_start, selection_length);
+    } else {
+      edit.setCursorPosition(cursor);
+    }
+    applying_typed_vehicle_ = false;
+    return;
+  }
+  if (!IsTypedCharacter(*key)) return;
+
+  const std::optional<std::size_t> selection_start =
+      edit.hasSelectedText() ? std::optional<std::size_t>(edit.selectionStart()) : std::nullopt;
+  const auto found = FindTypedVehicle(edit.text().toStdU16String(), selection_start,
+                                      key->text().front().unicode());
+  if (!found) return;
+
+  const bool changed = found->item != box.currentIndex();
+  applying_typed_vehicle_ = true;
+  box.setCurrentIndex(found->item);
+  const QString shown = QString::fromStdU16String(found->text);
+  edit.setText(shown);
+  const auto rest_start = static_cast<int>(found->selection_start);
+  edit.setSelection(rest_start, static_cast<int>(shown.size()) - rest_start);
+  applying_typed_vehicle_ = false;
+  handled = true;
+  if (changed) ComboBox1Click();
+}
+
+void TForm1::ListView1Click() {
+  const CombinationList& list = *ui_->ListView1;
+  const bool any_selected = list.selectionModel()->hasSelection();
+  const QModelIndex focused = list.currentIndex();
+  SwatchesAndEdits view(*ui_);
+  RunCommand([&] {
+    ClickCombinationRow(state_, any_selected,
+                        focused.isValid() ? std::optional<int>(focused.row()) : std::nullopt, view);
+  });
+}
+
+void TForm1::Edit1KeyUp() {
+  RunCommand([this] {
+    if (const auto color = PreviewPaletteColor(state_, FromScreen(ui_->Edit1->text()))) {
+      ui_->Panel1->SetColor(*color);
+    }
+  });
+}
+
+void TForm1::Edit2KeyUp() {
+  RunCommand([this] {
+    if (const auto color = PreviewPaletteColor(state_, FromScreen(ui_->Edit2->text()))) {
+      ui_->Panel2->SetColor(*color);
+    }
+  });
+}
+
+void TForm1::Edit3KeyUp() {
+  RunCommand([this] {
+    const auto color =
+        PreviewNewColor(FromScreen(ui_->Edit3->text()), FromScreen(ui_->Edit4->text()),
+                        FromScreen(ui_->Edit5->text()));
+    if (color) ui_->Panel3->SetColor(*color);
+  });
+}
+
+void TForm1::AddButtonClick() {
+  RunCommand([this] {
+    AddTypedCombination(state_, dialogs_, ChosenVehicle(), FromScreen(ui_->Edit1->text()),
+                        FromScreen(ui_->Edit2->text()));
+  });
+  ShowRows();
+}
+
+void TForm1::DeleteButtonClick() {
+  RunCommand([this] { DeletePickedCombination(state_, dialogs_, ChosenVehicle()); });
+  ShowRows();
+}
+
+void TForm1::AddColorButtonClick() {
+  RunCommand([this] {
+    AddTypedColor(state_, dialogs_, FromScreen(ui_->Edit3->text()), FromScreen(ui_->Edit4->text()),
+                  FromScreen(ui_->Edit5->text()));
+  });
+}
+
+void TForm1::Button2Click() {
+  RunCommand([this] { DeleteTypedColor(state_, dialogs_, FromScreen(ui_->Edit6->text())); });
+}
+
+}  // namespace tintwright

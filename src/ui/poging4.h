@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "document/editor_state.h"
+#include "ui/window_dialogs.h"
+
+namespace Ui {
+class TForm1;
+}
+
+namespace tintwright {
+
+// The editor's one window. It holds the program's state and wires the
+// controls and menu commands to the core: every handler reads its controls,
+// runs the core through RunCommand and shows the result.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(WindowDialogs& dialogs, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  const EditorState& State() const { return state_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+  void Load1Click();
+  void Save1Click();
+  void Addcolorcombination1Click();
+  void Addnewpurecolor1Click();
+  void About1Click();
+  void ComboBox1Click();
+  void ComboBox1KeyPress(QKeyEvent* key, bool& handled);
+  void ListView1Click();
+  void Edit1KeyUp();
+  void Edit2KeyUp();
+  void Edit3KeyUp();
+  void AddButtonClick();
+  void DeleteButtonClick();
+  void AddColorButtonClick();
+  void Button2Click();
+
+  // Runs one command; a failure ends it and is shown as the error report.
+  void RunCommand(const std::function<void()>& command);
+  void ShowRows();
+  void OpenTutorial(std::string_view page);
+  int ChosenVehicle() const;
+
+  std::unique_ptr<Ui::TForm1> ui_;
+  WindowDialogs& dialogs_;
+  EditorState state_;
+  QString start_dir_;
+  std::vector<CombinationRow> shown_rows_;
+  bool applying_typed_vehicle_ = false;
+  bool outer_size_set_ = false;
+};
+
+}  // namespace tintwright

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+#include "editing/prompts.h"
+
+namespace tintwright {
+
+// Everything the window asks of the desktop beyond its own controls: the
+// prompts the editing operations use, the file dialogs, the error report and
+// the browser. The program shows real dialogs; tests answer from a script.
+class WindowDialogs : public Prompts {
+ public:
+  // The file the user chose, or nothing when the dialog was cancelled.
+  virtual std::optional<QString> ChooseFileToOpen() = 0;
+  virtual std::optional<QString> ChooseFileToSave() = 0;
+
+  virtual void ShowErrorReport(const QString& text) = 0;
+
+  // Hands an address to the desktop; whether a page opens is not reported.
+  virtual void OpenPage(const QUrl& address) = 0;
+};
+
+}  // namespace tintwright

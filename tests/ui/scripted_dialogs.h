@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/windows1251.h"
+#include "ui/window_dialogs.h"
+
+namespace tintwright {
+
+// Answers the window's dialogs from a script and records what they showed.
+// A question the script did not expect answers Cancel and is recorded in
+// `unexpected`, which a test checks is empty.
+class ScriptedDialogs : public WindowDialogs {
+ public:
+  bool ConfirmPrompt(const std::string& text) override {
+    asked.push_back(QString::fromStdString(Utf8FromWindows1251(text)));
+    if (answers.empty()) {
+      unexpected.push_back("confirmation: " + asked.back());
+      return false;
+    }
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
+
+  void InfoMessage(const std::string& text) override {
+    told.push_back(QString::fromStdString(Utf8FromWindows1251(text)));
+  }
+
+  std::optional<QString> ChooseFileToOpen() override { return Next(files_to_open, "open"); }
+  std::optional<QString> ChooseFileToSave() override { return Next(files_to_save, "save"); }
+
+  void ShowErrorReport(const QString& text) override { errors.push_back(text); }
+  void OpenPage(const QUrl& address) override { pages.push_back(address); }
+
+  std::deque<bool> answers;
+  // The files the dialogs return in turn; an empty name cancels one.
+  std::deque<QString> files_to_open;
+  std::deque<QString> files_to_save;
+
+  QStringList asked;
+  QStringList told;
+  QStringList errors;
+  std::vector<QUrl> pages;
+  QStringList unexpected;
+
+ private:
+  std::optional<QString> Next(std::deque<QString>& files, const char* dialog) {
+    if (files.empty()) unexpected.push_back(QString("file dialog: ") + dialog);
+    if (files.empty() || files.front().isEmpty()) {
+      if (!files.empty()) files.pop_front();
+      return std::nullopt;
+    }
+    const QString file = files.front();
+    files.pop_front();
+    return file;
+  }
+};
+
+}  // namespace tintwright

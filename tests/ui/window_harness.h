@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "scripted_dialogs.h"
+#include "ui/color_swatch.h"
+#include "ui/poging4.h"
+
+namespace tintwright {
+
+// A fresh window on scripted dialogs, shown and active, with its controls
+// found by name the way a user finds them by sight.
+class WindowHarness {
+ public:
+  WindowHarness() : form(std::make_unique<TForm1>(dialogs)) {
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ready = QTest::qWaitForWindowActive(form.get());
+  }
+
+  template <typename Widget = QWidget>
+  Widget* Find(const char* name) const {
+    return form->findChild<Widget*>(name);
+  }
+
+  QComboBox* Vehicles() const { return Find<QComboBox>("ComboBox1"); }
+  QTableWidget* List() const { return Find<QTableWidget>("ListView1"); }
+  QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
+  std::optional<Color> Swatch(const char* name) const {
+    return Find<ColorSwatch>(name)->ShownColor();
+  }
+
+  void Trigger(const char* action) const { Find<QAction>(action)->trigger(); }
+  void Press(const char* button) const { QTest::mouseClick(Find(button), Qt::LeftButton); }
+
+  // Loads a file through the menu, the open dialog answering with it.
+  void Load(const QString& path) {
+    dialogs.files_to_open.push_back(path);
+    Trigger("Load1");
+  }
+
+  // Types into the vehicle box as a user who first selects all of its text.
+  void TypeVehicle(const QString& keys) const {
+    Vehicles()->setFocus();
+    Vehicles()->lineEdit()->selectAll();
+    QTest::keyClicks(Vehicles()->lineEdit(), keys);
+  }
+
+  // Replaces an edit's text key by key, so every key release is seen.
+  void Type(const char* edit, const QString& keys) const {
+    Edit(edit)->clear();
+    QTest::keyClicks(Edit(edit), keys);
+  }
+
+  void ClickRow(int row) const {
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                      List()->visualRect(List()->model()->index(row, 0)).center());
+  }
+
+  // The rows as the list shows them, "first|second".
+  QStringList Rows() const {
+    QStringList rows;
+    for (int row = 0; row < List()->rowCount(); ++row) {
+      const QTableWidgetItem* second = List()->item(row, 1);
+      rows << List()->item(row, 0)->text() + "|" + (second ? second->text() : "<none>");
+    }
+    return rows;
+  }
+
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TForm1> form;
+  bool ready = false;
+};
+
+inline QString Fixture(const char* name) { return QString(TINTWRIGHT_FIXTURES "/") + name; }
+
+}  // namespace tintwright
