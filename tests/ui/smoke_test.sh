@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Starts the real editor on a virtual X server, waits until its window is on
+# the screen, and ends it. Fails if the window never shows or the editor
+# exits on its own.
+set -euo pipefail
+editor=$1
+
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '
+  editor=$1
+  "$editor" &
+  pid=$!
+  for _ in $(seq 300); do
+    if xwininfo -name "Tintwright by Quillon" 2>/dev/null | grep -q "Map State: IsViewable"; then
+      kill "$pid"
+      wait "$pid" || true
+      exit 0
+    fi
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "the editor exited before its window showed"
+      exit 1
+    fi
+    sleep 0.1
+  done
+  echo "no window titled \"Tintwright by Quillon\" appeared"
+  kill "$pid"
+  exit 1
+' smoke "$editor"
