@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "document/editor_state.h"
 
 namespace tintwright {
@@ -9,6 +11,10 @@ namespace tintwright {
 // A line that does not read stops the rebuild: the numbers are already set
 // and Palette holds the colours so far plus a black entry for that line.
 void RebuildPalette(EditorState& state);
+
+// The colour of one palette line: red, green, and blue followed by anything.
+// Throws the error that stops a rebuild at a line that does not read.
+Color ReadPaletteLine(const std::string& line);
 
 // Whether Palette has exactly PaletteCount colours, i.e. the last rebuild
 // read every palette line.
