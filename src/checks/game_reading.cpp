@@ -26,8 +26,9 @@ std::string_view TakeWord(std::string_view& rest) {
   return word;
 }
 
-// One "%d": blanks, an optional sign, then at least one digit. Values beyond
-// the int range are clamped, as strtol does. On failure nothing is taken.
+// One "%d": blanks, an optional sign, then at least one digit. On failure
+// nothing is taken. C leaves values beyond the int range undefined; they are
+// clamped here, and lie outside any palette either way.
 std::optional<int> ScanInteger(std::string_view& rest) {
   std::string_view text = rest;
   SkipScanBlanks(text);
