@@ -39,13 +39,16 @@ void RebuildPalette(EditorState& state) {
 
   for (int n = 0; n < state.PaletteCount; ++n) {
     Color& entry = state.Palette.emplace_back(0);
-    const std::string& line = state.document.GetLine(PaletteFirstLine + n);
-    const std::int32_t red = IntegerText(GetField(line, -1));
-    const std::string green_text = GetField(line, 0);
-    const std::int32_t blue = IntegerText(BlueText(GetField(line, 1)));
-    const std::int32_t green = IntegerText(green_text);
-    entry = MakeColor(red, green, blue);
+    entry = ReadPaletteLine(state.document.GetLine(PaletteFirstLine + n));
   }
+}
+
+Color ReadPaletteLine(const std::string& line) {
+  const std::int32_t red = IntegerText(GetField(line, -1));
+  const std::string green_text = GetField(line, 0);
+  const std::int32_t blue = IntegerText(BlueText(GetField(line, 1)));
+  const std::int32_t green = IntegerText(green_text);
+  return MakeColor(red, green, blue);
 }
 
 bool PaletteIsConsistent(const EditorState& state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "document/editor_state.h"
 
@@ -15,6 +16,10 @@ Color MakeColor(std::int32_t red, std::int32_t green, std::int32_t blue);
 // A line that does not read stops the rebuild: the numbers are already set
 // and Palette holds the colours so far plus a black entry for that line.
 void RebuildPalette(EditorState& state);
+
+// The colour of one palette line: red, green, and blue followed by anything.
+// Throws the error that stops a rebuild at a line that does not read.
+Color ReadPaletteLine(const std::string& line);
 
 // Whether Palette has exactly PaletteCount colours, i.e. the last rebuild
 // read every palette line.

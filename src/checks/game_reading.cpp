@@ -1,0 +1,107 @@
+#include "checks/game_reading.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <string_view>
+
+namespace tintwright {
+namespace {
+
+// The blanks "%d" and "%s" skip and stop at (isspace in the C locale).
+bool IsScanBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+void SkipScanBlanks(std::string_view& rest) {
+  while (!rest.empty() && IsScanBlank(rest.front())) rest.remove_prefix(1);
+}
+
+std::string_view TakeWord(std::string_view& rest) {
+  SkipScanBlanks(rest);
+  std::size_t length = 0;
+  while (length < rest.size() && !IsScanBlank(rest[length])) ++length;
+  const std::string_view word = rest.substr(0, length);
+  rest.remove_prefix(length);
+  return word;
+}
+
+// One "%d": blanks, an optional sign, then at least one digit. On failure
+// nothing is taken. C leaves values beyond the int range undefined; they are
+// clamped here, and lie outside any palette either way.
+std::optional<int> ScanInteger(std::string_view& rest) {
+  std::string_view text = rest;
+  SkipScanBlanks(text);
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  if (text.empty() || !IsDecimalDigit(text.front())) return std::nullopt;
+  long long magnitude = 0;
+  while (!text.empty() && IsDecimalDigit(text.front())) {
+    magnitude = std::min(magnitude * 10 + (text.front() - '0'), 1LL + INT_MAX);
+    text.remove_prefix(1);
+  }
+  rest = text;
+  return static_cast<int>(
+      std::clamp(negative ? -magnitude : magnitude, 1LL * INT_MIN, 1LL * INT_MAX));
+}
+
+// Commas and CRs read as blanks; then everything up to and including blank
+// at the start of the line is skipped.
+std::string GameText(const std::string& line) {
+  std::string text = line;
+  std::replace(text.begin(), text.end(), ',', ' ');
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  const auto start = std::find_if(text.begin(), text.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) > ' '; });
+  return std::string(start, text.end());
+}
+
+GameVehicleLine ReadVehicleLine(int line, std::string_view text) {
+  GameVehicleLine vehicle;
+  vehicle.line = line;
+  vehicle.name = TakeWord(text);
+  while (const auto number = ScanInteger(text)) vehicle.numbers.push_back(*number);
+  vehicle.stopped_at = TakeWord(text);
+  return vehicle;
+}
+
+}  // namespace
+
+GameReading ReadAsTheGame(const LineDocument& document) {
+  GameReading reading;
+  GameSection section = GameSection::None;
+  for (int i = 0; i < document.LineCount(); ++i) {
+    reading.section_at.push_back(section);
+    const std::string text = GameText(document.GetLine(i));
+    if (text.empty() || text.starts_with('#')) continue;
+    if (section == GameSection::None) {
+      if (text.starts_with("col")) {
+        section = GameSection::Colors;
+        reading.opens_colors = true;
+      } else if (text.starts_with("car")) {
+        section = GameSection::Vehicles;
+        reading.opens_vehicles = true;
+      }
+    } else if (text.starts_with("end")) {
+      section = GameSection::None;
+    } else if (section == GameSection::Colors) {
+      reading.color_lines.push_back(i);
+    } else {
+      reading.vehicles.push_back(ReadVehicleLine(i, text));
+    }
+  }
+  reading.section_at.push_back(section);
+  return reading;
+}
+
+const GameVehicleLine* FindVehicleLine(const GameReading& reading, int line) {
+  const auto found = std::find_if(reading.vehicles.begin(), reading.vehicles.end(),
+                                  [line](const GameVehicleLine& v) { return v.line == line; });
+  return found == reading.vehicles.end() ? nullptr : &*found;
+}
+
+int PairsRead(const GameVehicleLine& vehicle) {
+  return std::min(static_cast<int>(vehicle.numbers.size()), MaxNumbersPerVehicle) / 2;
+}
+
+}  // namespace tintwright

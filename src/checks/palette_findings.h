@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "checks/game_reading.h"
+#include "checks/table_check.h"
+#include "document/editor_state.h"
+
+namespace tintwright {
+
+// Palette lines the editor cannot read, and where its colour numbers part
+// from the game's: the count, the first colour on another line, and what a
+// colour added now would do. Needs the "car" line the layout numbers come
+// from.
+void AddPaletteFindings(const EditorState& state, const GameReading& game,
+                        std::vector<Finding>& findings);
+
+}  // namespace tintwright

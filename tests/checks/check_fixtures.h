@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace tintwright {
+
+// A table of tests/fixtures/checks: one clean, the others with findings.
+inline std::string CheckFixture(const std::string& name) {
+  return std::string(TINTWRIGHT_FIXTURES) + "/checks/" + name;
+}
+
+}  // namespace tintwright
