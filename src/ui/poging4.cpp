@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QWindow>
 
 #include "document/document_file.h"
@@ -14,6 +15,7 @@
 #include "ui/previews.h"
 #include "ui/row_click.h"
 #include "ui/screen_text.h"
+#include "ui/table_status.h"
 #include "ui/tutorials.h"
 #include "ui/vehicle_search.h"
 #include "ui_poging4.h"
@@ -124,9 +126,26 @@ void TForm1::ShowRows() {
   list.setRowCount(static_cast<int>(shown_rows_.size()));
   for (int row = 0; row < list.rowCount(); ++row) {
     const CombinationRow& pair = shown_rows_[static_cast<std::size_t>(row)];
-    list.setItem(row, 0, new QTableWidgetItem(ToScreen(pair.first)));
-    if (pair.second) list.setItem(row, 1, new QTableWidgetItem(ToScreen(*pair.second)));
+    auto* first = new QTableWidgetItem(ToScreen(pair.first));
+    auto* second = pair.second ? new QTableWidgetItem(ToScreen(*pair.second)) : nullptr;
+    for (QTableWidgetItem* item : {first, second}) {
+      if (item == nullptr || !GameIgnoresRow(state_, row)) continue;
+      item->setForeground(list.palette().brush(QPalette::Disabled, QPalette::Text));
+      item->setToolTip(QString::fromUtf8(IgnoredPairHint.data(), IgnoredPairHint.size()));
+    }
+    list.setItem(row, 0, first);
+    if (second != nullptr) list.setItem(row, 1, second);
   }
+}
+
+// Until a file is loaded or edited there is no table to speak of.
+void TForm1::ShowTableStatus() {
+  if (state_.document == LineDocument::FromText(PlaceholderText())) return;
+  const std::vector<Finding> findings = CheckTable(state_);
+  QStringList details;
+  for (const Finding& finding : findings) details << ToScreen(FindingLine(finding));
+  statusBar()->showMessage(QString::fromStdString(StatusSummary(findings.size())));
+  statusBar()->setToolTip(details.join('\n'));
 }
 
 void TForm1::Load1Click() {
@@ -136,6 +155,7 @@ void TForm1::Load1Click() {
     OpenDocument(state_, PathBytes(*path), ChosenVehicle());
     ui_->Label1->clear();
   });
+  ShowTableStatus();
 }
 
 void TForm1::Save1Click() {
@@ -254,11 +274,13 @@ void TForm1::AddButtonClick() {
                         FromScreen(ui_->Edit2->text()));
   });
   ShowRows();
+  ShowTableStatus();
 }
 
 void TForm1::DeleteButtonClick() {
   RunCommand([this] { DeletePickedCombination(state_, dialogs_, ChosenVehicle()); });
   ShowRows();
+  ShowTableStatus();
 }
 
 void TForm1::AddColorButtonClick() {
@@ -266,10 +288,12 @@ void TForm1::AddColorButtonClick() {
     AddTypedColor(state_, dialogs_, FromScreen(ui_->Edit3->text()), FromScreen(ui_->Edit4->text()),
                   FromScreen(ui_->Edit5->text()));
   });
+  ShowTableStatus();
 }
 
 void TForm1::Button2Click() {
   RunCommand([this] { DeleteTypedColor(state_, dialogs_, FromScreen(ui_->Edit6->text())); });
+  ShowTableStatus();
 }
 
 }  // namespace tintwright

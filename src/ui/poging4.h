@@ -52,6 +52,7 @@ class TForm1 : public QMainWindow {
   // Runs one command; a failure ends it and is shown as the error report.
   void RunCommand(const std::function<void()>& command);
   void ShowRows();
+  void ShowTableStatus();
   void OpenTutorial(std::string_view page);
   int ChosenVehicle() const;
 

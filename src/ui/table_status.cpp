@@ -1,0 +1,21 @@
+#include "ui/table_status.h"
+
+#include "document/windows1251.h"
+
+namespace tintwright {
+
+std::string StatusSummary(std::size_t finding_count) {
+  if (finding_count == 0) return "Игра читает таблицу так же, как редактор.";
+  return "Игра читает таблицу иначе, чем редактор. Расхождений: " + std::to_string(finding_count) +
+         " (подробности в подсказке).";
+}
+
+std::string FindingLine(const Finding& finding) {
+  return Windows1251FromUtf8("строка ") + std::to_string(finding.line) + ": " + finding.text;
+}
+
+bool GameIgnoresRow(const EditorState& state, int row) {
+  return row >= PairsTheGameReads(state, state.VehicleLine);
+}
+
+}  // namespace tintwright
