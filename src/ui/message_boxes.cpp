@@ -1,6 +1,7 @@
 #include "ui/message_boxes.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -20,6 +21,7 @@ std::unique_ptr<QMessageBox> MakeBox(const QString& text, QMessageBox::Icon icon
   box->setIcon(icon);
   box->setTextFormat(Qt::PlainText);
   box->setText(QString::fromStdString(DialogLineBreaks(text.toStdString())));
+  if (auto* buttons = box->findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
   return box;
 }
 

@@ -57,6 +57,9 @@ TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
   }
   vehicles.setCurrentIndex(-1);
   vehicles.setEditText(vehicles.placeholderText());
+  // Keys reach the box, which hands them to its edit directly, or the edit
+  // itself; the search watches both.
+  vehicles.installEventFilter(this);
   vehicles.lineEdit()->installEventFilter(this);
   connect(&vehicles, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && !applying_typed_vehicle_) ComboBox1Click();
@@ -84,18 +87,20 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() { start_dir_ = QDir::currentPath(); }
 
-// The form's size includes its frame, which is known only once the window
-// is on the screen.
+// The form's place and size include its frame, which is known only once the
+// window is on the screen.
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (outer_size_set_ || windowHandle() == nullptr) return;
-  outer_size_set_ = true;
+  if (outer_geometry_set_ || windowHandle() == nullptr) return;
+  outer_geometry_set_ = true;
   const QMargins frame = windowHandle()->frameMargins();
   resize(628 - frame.left() - frame.right(), 464 - frame.top() - frame.bottom());
+  move(265, 141);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched == ui_->ComboBox1->lineEdit()) {
+  if (event->type() == QEvent::KeyPress &&
+      (watched == ui_->ComboBox1 || watched == ui_->ComboBox1->lineEdit())) {
     bool handled = false;
     ComboBox1KeyPress(static_cast<QKeyEvent*>(event), handled);
     return handled;

@@ -62,7 +62,7 @@ class TForm1 : public QMainWindow {
   QString start_dir_;
   std::vector<CombinationRow> shown_rows_;
   bool applying_typed_vehicle_ = false;
-  bool outer_size_set_ = false;
+  bool outer_geometry_set_ = false;
 };
 
 }  // namespace tintwright

@@ -1,6 +1,7 @@
 // The real prompts, answered by key presses the way a user answers them.
 #include "ui/message_boxes.h"
 
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -74,6 +75,7 @@ class MessageBoxesTest : public QObject {
     QCOMPARE(box->text(), QString("first\nsecond\nthird\nfourth"));
     QCOMPARE(box->icon(), QMessageBox::NoIcon);
     QCOMPARE(box->windowTitle(), QString("message_boxes_test"));
+    QVERIFY(box->findChild<QDialogButtonBox*>()->centerButtons());
   }
 
   void MessagesHaveOneOkForEnterAndEsc_data() {

@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
   auto* vehicles = form.findChild<QComboBox*>("ComboBox1");
   vehicles->setFocus();
   vehicles->lineEdit()->selectAll();
-  QTest::keyClicks(vehicles->lineEdit(), "ban");
+  QTest::keyClicks(vehicles, "ban");
   auto* list = form.findChild<QTableWidget*>("ListView1");
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualRect(list->model()->index(2, 0)).center());

@@ -75,16 +75,26 @@ class WindowEditingTest : public QObject {
     WindowHarness window;
     window.Vehicles()->setFocus();
     window.Vehicles()->lineEdit()->end(false);
-    QTest::keyClicks(window.Vehicles()->lineEdit(), "b");
+    QTest::keyClicks(QApplication::focusWidget(), "b");
     QCOMPARE(window.Vehicles()->currentIndex(), -1);
     QCOMPARE(window.Vehicles()->lineEdit()->text(), QString("Выберите машину:b"));
+  }
+
+  void TabbingIntoTheBoxSelectsThePromptSoTypingReplacesIt() {
+    WindowHarness window;
+    window.Find("AddColorButton")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(window.Vehicles()->lineEdit()->selectedText(), QString("Выберите машину:"));
+    QTest::keyClicks(QApplication::focusWidget(), "sp");
+    QCOMPARE(window.Vehicles()->currentIndex(), 84);
+    QCOMPARE(window.Vehicles()->lineEdit()->text(), QString("spand"));
   }
 
   void BackspaceLeavesNoVehicleAndListsNothing() {
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));
     window.TypeVehicle("ban");
-    QTest::keyClick(window.Vehicles()->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QCOMPARE(window.Vehicles()->currentIndex(), -1);
     QCOMPARE(window.Vehicles()->lineEdit()->text(), QString("ban"));
     QCOMPARE(window.Rows(), kBansheeRows);

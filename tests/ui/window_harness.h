@@ -46,10 +46,11 @@ class WindowHarness {
   }
 
   // Types into the vehicle box as a user who first selects all of its text.
+  // The keys go where the keyboard sends them: to the focused box.
   void TypeVehicle(const QString& keys) const {
     Vehicles()->setFocus();
     Vehicles()->lineEdit()->selectAll();
-    QTest::keyClicks(Vehicles()->lineEdit(), keys);
+    QTest::keyClicks(QApplication::focusWidget(), keys);
   }
 
   // Replaces an edit's text key by key, so every key release is seen.

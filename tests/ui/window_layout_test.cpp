@@ -35,7 +35,7 @@ class WindowLayoutTest : public QObject {
     WindowHarness window;
     QVERIFY(window.ready);
     QCOMPARE(window.form->windowTitle(), QString("Tintwright by Quillon"));
-    QCOMPARE(window.form->frameGeometry().size(), QSize(628, 464));
+    QCOMPARE(window.form->frameGeometry(), QRect(265, 141, 628, 464));
     QCOMPARE(window.form->State().document.Text(), PlaceholderText());
     QCOMPARE(window.Vehicles()->currentIndex(), -1);
     QCOMPARE(window.Vehicles()->count(), 103);
