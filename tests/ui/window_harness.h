@@ -59,6 +59,17 @@ class WindowHarness {
     QTest::keyClicks(Edit(edit), keys);
   }
 
+  void TypePair(const QString& first, const QString& second) const {
+    Type("Edit1", first);
+    Type("Edit2", second);
+  }
+
+  void TypeColor(const QString& red, const QString& green, const QString& blue) const {
+    Type("Edit3", red);
+    Type("Edit4", green);
+    Type("Edit5", blue);
+  }
+
   void ClickRow(int row) const {
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
                       List()->visualRect(List()->model()->index(row, 0)).center());

@@ -32,19 +32,13 @@ class WindowSessionTest : public QObject {
     QCOMPARE(window.Find<QLabel>("Label1")->text(), QString());
 
     window.TypeVehicle("ban");
-    window.Type("Edit1", "5");
-    window.Type("Edit2", "7");
+    window.TypePair("5", "7");
     window.Press("AddButton");
-    window.Type("Edit3", "10");
-    window.Type("Edit4", "200");
-    window.Type("Edit5", "35");
+    window.TypeColor("10", "200", "35");
     window.Press("AddColorButton");
-    window.Type("Edit1", "95");
-    window.Type("Edit2", "0");
+    window.TypePair("95", "0");
     window.Press("AddButton");
-    window.Type("Edit3", "1");
-    window.Type("Edit4", "2");
-    window.Type("Edit5", "3");
+    window.TypeColor("1", "2", "3");
     window.Press("AddColorButton");
     window.Type("Edit6", "96");
     window.Press("Button2");

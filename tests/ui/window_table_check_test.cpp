@@ -51,8 +51,7 @@ class WindowTableCheckTest : public QObject {
     window.dialogs.answers = {true};
     window.Load(Fixture("checks/ignored-pairs.dat"));
     window.TypeVehicle("amb");
-    window.Type("Edit1", "1");
-    window.Type("Edit2", "-1");  // passes the editor, names no colour of the game
+    window.TypePair("1", "-1");  // passes the editor, names no colour of the game
     window.Press("AddButton");
     QVERIFY(window.form->statusBar()->currentMessage().contains("Расхождений: 3"));
   }
