@@ -6,15 +6,26 @@
 namespace tintwright {
 
 // A failure that ends the current command. Its message is shown to the user
-// as it stands, so it carries the exact text of the report.
+// as it stands, so it carries the exact text of the report. A message may
+// quote file bytes, NUL included: Message() has all of it, while what()
+// stops at the first NUL.
 class EditorError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit EditorError(const std::string& message)
+      : std::runtime_error(message), message_(message) {}
+
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 EditorError CannotOpenFile(const std::string& path);
 EditorError CannotCreateFile(const std::string& path);
 EditorError StreamWriteError();
+// A write that stopped short and left the file neither old nor new. The old
+// bytes were kept at `recovery`, or could not be kept when it is empty.
+EditorError FileNotRestored(const std::string& path, const std::string& recovery);
 EditorError TextExceedsCapacity();
 EditorError ListIndexOutOfBounds(long long index);
 EditorError NotAnInteger(const std::string& text);
