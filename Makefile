@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps format-check clean
+.PHONY: run test build deps format-check clean fuzz
 
 run: build
 	@echo "The editor window is not built yet; only the core library and its tests exist."
@@ -19,6 +19,11 @@ build: deps
 
 deps:
 	@scripts/install-deps
+
+# Each libFuzzer target for FUZZ_SECONDS, one after another (scripts/fuzz).
+FUZZ_SECONDS ?= 60
+fuzz:
+	JOBS=$(JOBS) scripts/fuzz $(FUZZ_SECONDS)
 
 format-check:
 	@command -v clang-format >/dev/null || scripts/install-deps clang-format
