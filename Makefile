@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps format-check clean fuzz
+.PHONY: run test build deps format-check clean fuzz bench
 
 run: build
 	@echo "The editor window is not built yet; only the core library and its tests exist."
@@ -19,6 +19,13 @@ build: deps
 
 deps:
 	@scripts/install-deps
+
+# The benchmarks, built in Release, printing ratios against baselines of the
+# same run (docs/performance.md).
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTINTWRIGHT_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target tintwright_bench
+	build-bench/bench/tintwright_bench
 
 # Each libFuzzer target for FUZZ_SECONDS, one after another (scripts/fuzz).
 FUZZ_SECONDS ?= 60

@@ -1,11 +1,13 @@
 #include "document/line_document.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <stdexcept>
 #include <utility>
 
+#include "document/byte_scan.h"
 #include "document/editor_error.h"
 
 namespace tintwright {
@@ -30,17 +32,23 @@ void CheckAddressable(std::size_t piece_count) {
   }
 }
 
-bool IsBreakByte(char c) { return c == '\r' || c == '\n'; }
+// The buffer is addressed with 32-bit offsets, which keeps a piece to 8 bytes.
+void CheckBufferSize(std::size_t size) {
+  if (size >= std::numeric_limits<std::uint32_t>::max()) throw TextExceedsCapacity();
+}
 
 // How many pieces file bytes fall into: one more than their breaks, where a
-// CR LF pair is one break. Counted first so the piece list is allocated once.
+// CR LF pair is one break. Counted first so the piece list is allocated once;
+// the loop has no branch, so the compiler can count many bytes at a time.
 std::size_t FilePieceCount(std::string_view bytes) {
+  if (bytes.empty()) return 1;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t last = bytes.size() - 1;
   std::size_t breaks = 0;
-  const std::size_t size = bytes.size();
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = bytes[i];
-    breaks += (c == '\n') | (c == '\r' && (i + 1 == size || bytes[i + 1] != '\n'));
+  for (std::size_t i = 0; i < last; ++i) {
+    breaks += (data[i] == '\n') + (data[i] == '\r') - ((data[i] == '\r') & (data[i + 1] == '\n'));
   }
+  breaks += (data[last] == '\n') + (data[last] == '\r');
   return breaks + 1;
 }
 
@@ -50,13 +58,14 @@ LineDocument::LineDocument() : pieces_(1) {}
 
 LineDocument LineDocument::FromText(std::string_view text) {
   LineDocument document;
+  CheckBufferSize(text.size());
   document.buffer_ = text;
   document.pieces_.clear();
   std::size_t begin = 0;
   for (;;) {
     const auto at = text.find(kBreak, begin);
     const std::size_t end = at == std::string_view::npos ? text.size() : at;
-    document.pieces_.push_back({begin, end - begin});
+    document.pieces_.push_back(BufferPiece(begin, end));
     if (at == std::string_view::npos) break;
     begin = at + kBreak.size();
   }
@@ -67,20 +76,19 @@ LineDocument LineDocument::FromText(std::string_view text) {
 LineDocument LineDocument::FromFileBytes(std::string bytes) {
   LineDocument document;
   try {
+    CheckBufferSize(bytes.size());
     const std::size_t piece_count = FilePieceCount(bytes);
     CheckAddressable(piece_count);
     std::vector<Piece> pieces;
     pieces.reserve(piece_count);
-    const char* const data = bytes.data();
-    const std::size_t size = bytes.size();
+    const std::string_view view = bytes;
     std::size_t piece_start = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-      if (!IsBreakByte(data[i])) continue;
-      pieces.push_back({piece_start, i - piece_start});
-      if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
-      piece_start = i + 1;
+    for (;;) {
+      const std::size_t at = piece_start + FindBreakByte(view.substr(piece_start));
+      pieces.push_back(BufferPiece(piece_start, at));
+      if (at == view.size()) break;
+      piece_start = at + (view.substr(at, 2) == kBreak ? 2 : 1);
     }
-    pieces.push_back({piece_start, size - piece_start});
     document.pieces_ = std::move(pieces);
     document.buffer_ = std::move(bytes);
   } catch (const std::bad_alloc&) {
@@ -150,9 +158,9 @@ std::string_view LineDocument::LineView(int index) const {
 LineDocument::Piece LineDocument::OwnedPiece(std::string text) {
   if (free_owned_.empty()) {
     owned_.push_back(std::move(text));
-    return {owned_.size() - 1, Piece::kOwned};
+    return {static_cast<std::uint32_t>(owned_.size() - 1), Piece::kOwned};
   }
-  const std::size_t slot = free_owned_.back();
+  const std::uint32_t slot = free_owned_.back();
   free_owned_.pop_back();
   owned_[slot] = std::move(text);
   return {slot, Piece::kOwned};
@@ -195,8 +203,8 @@ void LineDocument::ShortenLine(int index,
     std::string& text = owned_[piece.begin];
     text.resize(std::min(text.size(), shorten(std::span<char>(text.data(), text.size()))));
   } else {
-    piece.size =
-        std::min(piece.size, shorten(std::span<char>(buffer_.data() + piece.begin, piece.size)));
+    const std::size_t kept = shorten(std::span<char>(buffer_.data() + piece.begin, piece.size));
+    piece.size = static_cast<std::uint32_t>(std::min<std::size_t>(piece.size, kept));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -69,13 +70,17 @@ class LineDocument {
 
  private:
   // A span of buffer_, or the string owned_[begin] when size is kOwned. Kept
-  // to two words: a large file has millions of them.
+  // to 8 bytes, since a large file has millions of them; the buffer is
+  // therefore kept below 4 GiB.
   struct Piece {
-    static constexpr std::size_t kOwned = static_cast<std::size_t>(-1);
-    std::size_t begin = 0;
-    std::size_t size = 0;
+    static constexpr std::uint32_t kOwned = static_cast<std::uint32_t>(-1);
+    std::uint32_t begin = 0;
+    std::uint32_t size = 0;
     bool owned() const { return size == kOwned; }
   };
+  static Piece BufferPiece(std::size_t begin, std::size_t end) {
+    return {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)};
+  }
 
   int LastPiece() const { return static_cast<int>(pieces_.size()) - 1; }
   bool IsPiece(int index) const { return index >= 0 && index <= LastPiece(); }
@@ -86,7 +91,7 @@ class LineDocument {
   std::string buffer_;
   std::vector<Piece> pieces_;  // never empty
   std::vector<std::string> owned_;
-  std::vector<std::size_t> free_owned_;  // slots of owned_ no piece uses
+  std::vector<std::uint32_t> free_owned_;  // slots of owned_ no piece uses
 };
 
 }  // namespace tintwright
