@@ -21,9 +21,8 @@ std::size_t HalveBlankRuns(std::span<char> line) {
 }  // namespace
 
 void CollapseDoubleBlanks(LineDocument& document) {
-  const int line_count = document.LineCount();
-  for (int i = 1; i < line_count; ++i) {
-    if (HasDoubleBlank(document.LineView(i))) document.ShortenLine(i, HalveBlankRuns);
+  for (const int line : document.LinesMatching(1, 2, FindDoubleBlank)) {
+    document.ShortenLine(line, HalveBlankRuns);
   }
 }
 

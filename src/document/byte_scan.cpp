@@ -43,21 +43,23 @@ std::size_t FindBreakByte(std::string_view bytes) {
   return at;
 }
 
-bool HasDoubleBlank(std::string_view bytes) {
+std::size_t FindDoubleBlank(std::string_view bytes) {
   std::size_t at = 0;
   if constexpr (kWordScan) {
     bool blank_before = false;  // the last byte of the previous word
     for (; at + sizeof(Word) <= bytes.size(); at += sizeof(Word)) {
       const Word blanks = Matches(Load(bytes.data() + at), ' ');
-      if ((blanks & (blanks >> 8)) != 0 || (blank_before && (blanks & 0x80) != 0)) return true;
+      if (blank_before && (blanks & 0x80) != 0) return at - 1;
+      const Word pairs = blanks & (blanks >> 8);
+      if (pairs != 0) return at + std::countr_zero(pairs) / 8;
       blank_before = (blanks >> 63) != 0;
     }
-    if (blank_before && at < bytes.size() && bytes[at] == ' ') return true;
+    if (blank_before && at < bytes.size() && bytes[at] == ' ') return at - 1;
   }
   for (; at + 1 < bytes.size(); ++at) {
-    if (bytes[at] == ' ' && bytes[at + 1] == ' ') return true;
+    if (bytes[at] == ' ' && bytes[at + 1] == ' ') return at;
   }
-  return false;
+  return bytes.size();
 }
 
 }  // namespace tintwright

@@ -10,7 +10,8 @@ namespace tintwright {
 // The position of the first CR or LF in `bytes`, or its size if none.
 std::size_t FindBreakByte(std::string_view bytes);
 
-// Whether two blanks stand next to each other anywhere in `bytes`.
-bool HasDoubleBlank(std::string_view bytes);
+// The position of the first of two blanks next to each other in `bytes`, or
+// its size if none.
+std::size_t FindDoubleBlank(std::string_view bytes);
 
 }  // namespace tintwright

@@ -155,6 +155,47 @@ std::string_view LineDocument::LineView(int index) const {
   return std::string_view(buffer_.data() + piece.begin, piece.size);
 }
 
+std::vector<int> LineDocument::LinesMatching(int first, std::size_t match_size,
+                                             std::size_t (*find)(std::string_view)) const {
+  const std::string_view buffer = buffer_;
+  const auto end_of = [&](int i) -> std::size_t { return pieces_[i].begin + pieces_[i].size; };
+  // Only break bytes stand between the two pieces, no bytes a shortened
+  // line left behind.
+  const auto adjacent = [&](int i) {
+    const std::size_t gap_begin = end_of(i);
+    const std::size_t gap = pieces_[i + 1].begin - gap_begin;  // wraps when out of order
+    if (gap == 1) return buffer[gap_begin] == '\r' || buffer[gap_begin] == '\n';
+    return gap == 2 && buffer.substr(gap_begin, gap) == kBreak;
+  };
+  std::vector<int> matching;
+  for (int i = std::max(first, 0); i <= LastPiece();) {
+    if (pieces_[i].owned()) {
+      const std::string_view line = owned_[pieces_[i].begin];
+      if (find(line) < line.size()) matching.push_back(i);
+      ++i;
+      continue;
+    }
+    int last = i;
+    while (last < LastPiece() && !pieces_[last + 1].owned() && adjacent(last)) ++last;
+    const std::size_t stretch_end = end_of(last);
+    std::size_t at = pieces_[i].begin;
+    for (int line = i; line <= last;) {
+      const std::size_t match = at + find(buffer.substr(at, stretch_end - at));
+      if (match >= stretch_end) break;
+      while (end_of(line) < match + match_size) ++line;
+      if (match >= pieces_[line].begin) {
+        matching.push_back(line);
+        if (line == last) break;
+        at = pieces_[++line].begin;
+      } else {
+        at = match + 1;  // in the breaks between two lines
+      }
+    }
+    i = last + 1;
+  }
+  return matching;
+}
+
 LineDocument::Piece LineDocument::OwnedPiece(std::string text) {
   if (free_owned_.empty()) {
     owned_.push_back(std::move(text));

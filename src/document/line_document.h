@@ -49,6 +49,14 @@ class LineDocument {
   // Piece i without a copy; valid until the document changes.
   std::string_view LineView(int index) const;
 
+  // The indices, in order, of the pieces from `first` on that hold a match
+  // of `find`, which gives the position of the first match of a pattern of
+  // `match_size` bytes in a text, or the text's size when there is none.
+  // Unedited lines next to each other are searched as one stretch of the
+  // buffer, so a pass over a whole file costs one call, not one per line.
+  std::vector<int> LinesMatching(int first, std::size_t match_size,
+                                 std::size_t (*find)(std::string_view)) const;
+
   // Replaces the characters of piece i. A CR LF inside the text becomes a
   // break of the document, as it would in the one-text view.
   void PutLine(int index, std::string_view text);

@@ -2,14 +2,14 @@
 
 namespace tintwright {
 
+// Read through a chunk that stays in the cache rather than straight into the
+// result: that would have to be zero-filled first, one more pass over it.
 std::string ReadToEnd(std::FILE* file, std::size_t expected_size) {
-  std::string bytes(expected_size, '\0');
-  const std::size_t got = std::fread(bytes.data(), 1, expected_size, file);
-  bytes.resize(got);
-  if (got < expected_size) return bytes;
+  std::string bytes;
+  bytes.reserve(expected_size);
   char chunk[1 << 16];
-  while (const std::size_t more = std::fread(chunk, 1, sizeof chunk, file)) {
-    bytes.append(chunk, more);
+  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file)) {
+    bytes.append(chunk, got);
   }
   return bytes;
 }

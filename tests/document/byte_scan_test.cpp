@@ -12,19 +12,22 @@ namespace {
 TEST(ByteScan, FindsPairsAndBreaksWhereverTheyFallInAWord) {
   for (std::size_t size = 0; size <= 24; ++size) {
     const std::string filler(size, 'x');
-    EXPECT_FALSE(HasDoubleBlank(filler)) << size;
+    EXPECT_EQ(FindDoubleBlank(filler), size);
     EXPECT_EQ(FindBreakByte(filler), size);
     for (std::size_t at = 0; at < size; ++at) {
       std::string single = filler;
       single[at] = ' ';
-      EXPECT_FALSE(HasDoubleBlank(single)) << size << " " << at;
+      EXPECT_EQ(FindDoubleBlank(single), size) << size << " " << at;
       if (at + 1 < size) {
         std::string pair = single;
         pair[at + 1] = ' ';
-        EXPECT_TRUE(HasDoubleBlank(pair)) << size << " " << at;
+        EXPECT_EQ(FindDoubleBlank(pair), at) << size << " " << at;
+        std::string run = pair;
+        if (at + 2 < size) run[at + 2] = ' ';
+        EXPECT_EQ(FindDoubleBlank(run), at) << size << " " << at;
         std::string apart = single;
         apart[at + 1] = '\x20' + 0x80;  // a byte that differs from a blank in its top bit only
-        EXPECT_FALSE(HasDoubleBlank(apart)) << size << " " << at;
+        EXPECT_EQ(FindDoubleBlank(apart), size) << size << " " << at;
       }
       for (const char brk : {'\r', '\n'}) {
         std::string broken = filler;
