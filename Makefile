@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps screenshot format-check clean
+.PHONY: run test build deps screenshot format-check clean fuzz bench
 
 # Started from the project folder, so the Help menu finds tutorials/.
 run: build
@@ -24,6 +24,18 @@ deps:
 # The window with the sample table loaded, as the README shows it.
 screenshot: build
 	./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot.png
+
+# The benchmarks, built in Release, printing ratios against baselines of the
+# same run (docs/performance.md).
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTINTWRIGHT_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target tintwright_bench
+	build-bench/bench/tintwright_bench
+
+# Each libFuzzer target for FUZZ_SECONDS, one after another (scripts/fuzz).
+FUZZ_SECONDS ?= 60
+fuzz:
+	JOBS=$(JOBS) scripts/fuzz $(FUZZ_SECONDS)
 
 format-check:
 	@command -v clang-format >/dev/null || scripts/install-deps clang-format

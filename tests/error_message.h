@@ -6,14 +6,14 @@
 
 namespace tintwright {
 
-// Runs an operation and gives the message of the EditorError it threw, or
+// Runs an operation and gives the whole message of the EditorError it threw, or
 // the empty text when it finished.
 template <typename Operation>
 std::string ErrorMessage(Operation&& operation) {
   try {
     operation();
   } catch (const EditorError& error) {
-    return error.what();
+    return error.Message();
   }
   return "";
 }

@@ -1,26 +1,28 @@
 #include "document/blank_runs.h"
 
-#include <string>
+#include <span>
+#include <string_view>
+
+#include "document/byte_scan.h"
 
 namespace tintwright {
 namespace {
 
-std::string HalveBlankRuns(const std::string& line) {
-  std::string halved;
-  halved.reserve(line.size());
+// Halving only ever shortens a line, so it is done where the bytes lie.
+std::size_t HalveBlankRuns(std::span<char> line) {
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    halved += line[i];
+    line[kept++] = line[i];
     if (line[i] == ' ' && i + 1 < line.size() && line[i + 1] == ' ') ++i;
   }
-  return halved;
+  return kept;
 }
 
 }  // namespace
 
 void CollapseDoubleBlanks(LineDocument& document) {
-  for (int i = 1; i < document.LineCount(); ++i) {
-    const std::string& line = document.GetLine(i);
-    if (line.find("  ") != std::string::npos) document.PutLine(i, HalveBlankRuns(line));
+  for (const int line : document.LinesMatching(1, 2, FindDoubleBlank)) {
+    document.ShortenLine(line, HalveBlankRuns);
   }
 }
 

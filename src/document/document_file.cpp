@@ -1,9 +1,11 @@
 #include "document/document_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <system_error>
 
 #include "document/blank_runs.h"
 #include "document/editor_error.h"
@@ -13,13 +15,22 @@
 namespace tintwright {
 namespace {
 
+// The file's size as the folder lists it, so the bytes can be read with one
+// call; 0 when unknown (a folder, a device), and then they are read in chunks.
+std::size_t ListedSize(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return 0;
+  const auto size = std::filesystem::file_size(path, error);
+  return error ? 0 : static_cast<std::size_t>(size);
+}
+
 std::string ReadWholeFile(const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                              &std::fclose);
   if (!file) throw CannotOpenFile(path);
   std::string bytes;
   try {
-    bytes = ReadToEnd(file.get());
+    bytes = ReadToEnd(file.get(), ListedSize(path));
   } catch (const std::bad_alloc&) {
     throw TextExceedsCapacity();
   } catch (const std::length_error&) {
@@ -40,7 +51,8 @@ void LoadDocument(EditorState& state, const std::string& path) {
 }
 
 void SaveDocument(const LineDocument& document, const std::string& path, const FileCalls& calls) {
-  ReplaceFileContents(path, document.Text(), calls);
+  ReplaceFileContents(
+      path, [&document](const ByteSink& sink) { return document.WriteText(sink); }, calls);
 }
 
 }  // namespace tintwright

@@ -12,6 +12,13 @@ EditorError CannotCreateFile(const std::string& path) {
 
 EditorError StreamWriteError() { return EditorError("Stream write error"); }
 
+EditorError FileNotRestored(const std::string& path, const std::string& recovery) {
+  const std::string damaged = StreamWriteError().Message() + ". " + path +
+                              " could not be put back as it was and is damaged";
+  if (recovery.empty()) return EditorError(damaged + "; its old contents could not be kept");
+  return EditorError(damaged + "; its old contents are kept in " + recovery);
+}
+
 EditorError TextExceedsCapacity() { return EditorError("Text exceeds memo capacity"); }
 
 EditorError ListIndexOutOfBounds(long long index) {

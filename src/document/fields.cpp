@@ -17,23 +17,32 @@ std::string TrimField(std::string_view text) {
   return std::string(text);
 }
 
-int CountChar(const std::string& text, char c) {
+int CountChar(std::string_view text, char c) {
   return static_cast<int>(std::count(text.begin(), text.end(), c));
 }
 
-std::string GetField(const std::string& text, int k) {
-  if (k >= CountChar(text, ',')) return " ";
-  const long long wanted = static_cast<long long>(k) + 1;
-  if (wanted >= 0) {
-    std::string_view rest = text;
-    for (long long field = 0; !rest.empty(); ++field) {
-      const auto comma = rest.find(',');
-      if (field == wanted) return TrimField(rest.substr(0, comma));
-      if (comma == std::string_view::npos) break;
-      rest.remove_prefix(comma + 1);
+LineFields::LineFields(std::string_view text) {
+  for (;;) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) {
+      if (!text.empty()) fields_.push_back(text);
+      return;
     }
+    fields_.push_back(text.substr(0, comma));
+    ++comma_count_;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+std::string LineFields::Field(int k) const {
+  if (k >= 0 && static_cast<std::size_t>(k) >= comma_count_) return " ";
+  const long long wanted = static_cast<long long>(k) + 1;
+  if (wanted >= 0 && static_cast<std::size_t>(wanted) < fields_.size()) {
+    return TrimField(fields_[wanted]);
   }
   throw ListIndexOutOfBounds(wanted);
 }
+
+std::string GetField(std::string_view text, int k) { return LineFields(text).Field(k); }
 
 }  // namespace tintwright

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tintwright {
 
@@ -9,13 +11,29 @@ namespace tintwright {
 // from both ends.
 std::string TrimField(std::string_view text);
 
-int CountChar(const std::string& text, char c);
+int CountChar(std::string_view text, char c);
 
-// Field k + 1 of the text split at commas, trimmed of every byte <= 32 at
-// both ends; so k = -1 is the first field. Only when k is below the number
-// of commas is the field looked up at all; otherwise the result is " ".
-// An empty last field does not count as a field ("a,b," has two), and a
-// missing field throws ListIndexOutOfBounds(k + 1).
-std::string GetField(const std::string& text, int k);
+// A line split at its commas once, so that reading many of its fields costs
+// one pass over the line rather than one per field. The line must outlive it.
+class LineFields {
+ public:
+  explicit LineFields(std::string_view text);
+
+  // Field k + 1, trimmed of every byte <= 32 at both ends; so k = -1 is the
+  // first field. Only when k is below the number of commas is the field
+  // looked up at all; otherwise the result is " ". An empty last field does
+  // not count as a field ("a,b," has two), and a missing field throws
+  // ListIndexOutOfBounds(k + 1).
+  std::string Field(int k) const;
+
+  std::size_t CommaCount() const { return comma_count_; }
+
+ private:
+  std::vector<std::string_view> fields_;
+  std::size_t comma_count_ = 0;
+};
+
+// One field of a line, as LineFields(text).Field(k) reads it.
+std::string GetField(std::string_view text, int k);
 
 }  // namespace tintwright

@@ -1,9 +1,13 @@
 #include "document/line_document.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
+#include "document/byte_scan.h"
 #include "document/editor_error.h"
 
 namespace tintwright {
@@ -12,11 +16,11 @@ namespace {
 constexpr std::string_view kBreak = "\r\n";
 
 std::vector<std::string> SplitAtBreaks(std::string_view text) {
-  std::vector<std::string> pieces;
+  std::vector<std::string> parts;
   for (;;) {
     const auto at = text.find(kBreak);
-    pieces.emplace_back(text.substr(0, at));
-    if (at == std::string_view::npos) return pieces;
+    parts.emplace_back(text.substr(0, at));
+    if (at == std::string_view::npos) return parts;
     text.remove_prefix(at + kBreak.size());
   }
 }
@@ -28,32 +32,65 @@ void CheckAddressable(std::size_t piece_count) {
   }
 }
 
+// The buffer is addressed with 32-bit offsets, which keeps a piece to 8 bytes.
+void CheckBufferSize(std::size_t size) {
+  if (size >= std::numeric_limits<std::uint32_t>::max()) throw TextExceedsCapacity();
+}
+
+// How many pieces file bytes fall into: one more than their breaks, where a
+// CR LF pair is one break. Counted first so the piece list is allocated once;
+// the loop has no branch, so the compiler can count many bytes at a time.
+std::size_t FilePieceCount(std::string_view bytes) {
+  if (bytes.empty()) return 1;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t last = bytes.size() - 1;
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < last; ++i) {
+    breaks += (data[i] == '\n') + (data[i] == '\r') - ((data[i] == '\r') & (data[i + 1] == '\n'));
+  }
+  breaks += (data[last] == '\n') + (data[last] == '\r');
+  return breaks + 1;
+}
+
 }  // namespace
 
 LineDocument::LineDocument() : pieces_(1) {}
 
 LineDocument LineDocument::FromText(std::string_view text) {
   LineDocument document;
-  document.pieces_ = SplitAtBreaks(text);
+  CheckBufferSize(text.size());
+  document.buffer_ = text;
+  document.pieces_.clear();
+  std::size_t begin = 0;
+  for (;;) {
+    const auto at = text.find(kBreak, begin);
+    const std::size_t end = at == std::string_view::npos ? text.size() : at;
+    document.pieces_.push_back(BufferPiece(begin, end));
+    if (at == std::string_view::npos) break;
+    begin = at + kBreak.size();
+  }
   CheckAddressable(document.pieces_.size());
   return document;
 }
 
-LineDocument LineDocument::FromFileBytes(std::string_view bytes) {
+LineDocument LineDocument::FromFileBytes(std::string bytes) {
   LineDocument document;
   try {
-    std::vector<std::string> pieces;
+    CheckBufferSize(bytes.size());
+    const std::size_t piece_count = FilePieceCount(bytes);
+    CheckAddressable(piece_count);
+    std::vector<Piece> pieces;
+    pieces.reserve(piece_count);
+    const std::string_view view = bytes;
     std::size_t piece_start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      const char c = bytes[i];
-      if (c != '\r' && c != '\n') continue;
-      pieces.emplace_back(bytes.substr(piece_start, i - piece_start));
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      piece_start = i + 1;
+    for (;;) {
+      const std::size_t at = piece_start + FindBreakByte(view.substr(piece_start));
+      pieces.push_back(BufferPiece(piece_start, at));
+      if (at == view.size()) break;
+      piece_start = at + (view.substr(at, 2) == kBreak ? 2 : 1);
     }
-    pieces.emplace_back(bytes.substr(piece_start));
-    CheckAddressable(pieces.size());
     document.pieces_ = std::move(pieces);
+    document.buffer_ = std::move(bytes);
   } catch (const std::bad_alloc&) {
     throw TextExceedsCapacity();
   } catch (const std::length_error&) {
@@ -62,58 +99,179 @@ LineDocument LineDocument::FromFileBytes(std::string_view bytes) {
   return document;
 }
 
+bool LineDocument::WriteText(const std::function<bool(std::string_view)>& write) const {
+  // A run is a stretch of buffer_ that already reads as the text: unedited
+  // pieces with a CR LF between each, written with one call.
+  const std::string_view buffer = buffer_;
+  bool in_run = false;
+  std::size_t run_begin = 0;
+  std::size_t run_end = 0;
+  const auto end_run = [&] {
+    const bool was_in_run = std::exchange(in_run, false);
+    return !was_in_run || run_begin == run_end ||
+           write(buffer.substr(run_begin, run_end - run_begin));
+  };
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const Piece& piece = pieces_[i];
+    if (in_run && !piece.owned() && run_end + kBreak.size() == piece.begin &&
+        buffer.substr(run_end, kBreak.size()) == kBreak) {
+      run_end = piece.begin + piece.size;
+      continue;
+    }
+    if (!end_run()) return false;
+    if (i > 0 && !write(kBreak)) return false;
+    if (piece.owned()) {
+      const std::string& text = owned_[piece.begin];
+      if (!text.empty() && !write(text)) return false;
+    } else {
+      in_run = true;
+      run_begin = piece.begin;
+      run_end = piece.begin + piece.size;
+    }
+  }
+  return end_run();
+}
+
 std::string LineDocument::Text() const {
   std::size_t size = (pieces_.size() - 1) * kBreak.size();
-  for (const auto& piece : pieces_) size += piece.size();
+  for (int i = 0; i <= LastPiece(); ++i) size += LineView(i).size();
   std::string text;
   text.reserve(size);
-  for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    if (i > 0) text += kBreak;
-    text += pieces_[i];
-  }
+  WriteText([&](std::string_view part) {
+    text += part;
+    return true;
+  });
   return text;
 }
 
 int LineDocument::LineCount() const {
-  return pieces_.back().empty() ? LastPiece() : LastPiece() + 1;
+  return LineView(LastPiece()).empty() ? LastPiece() : LastPiece() + 1;
 }
 
-const std::string& LineDocument::GetLine(int index) const {
-  static const std::string kNoLine;
-  if (index < 0 || index > LastPiece()) return kNoLine;
-  return pieces_[index];
+std::string_view LineDocument::LineView(int index) const {
+  if (!IsPiece(index)) return {};
+  const Piece& piece = pieces_[index];
+  if (piece.owned()) return owned_[piece.begin];
+  return std::string_view(buffer_.data() + piece.begin, piece.size);
+}
+
+std::vector<int> LineDocument::LinesMatching(int first, std::size_t match_size,
+                                             std::size_t (*find)(std::string_view)) const {
+  const std::string_view buffer = buffer_;
+  const auto end_of = [&](int i) -> std::size_t { return pieces_[i].begin + pieces_[i].size; };
+  // Only break bytes stand between the two pieces, no bytes a shortened
+  // line left behind.
+  const auto adjacent = [&](int i) {
+    const std::size_t gap_begin = end_of(i);
+    const std::size_t gap = pieces_[i + 1].begin - gap_begin;  // wraps when out of order
+    if (gap == 1) return buffer[gap_begin] == '\r' || buffer[gap_begin] == '\n';
+    return gap == 2 && buffer.substr(gap_begin, gap) == kBreak;
+  };
+  std::vector<int> matching;
+  for (int i = std::max(first, 0); i <= LastPiece();) {
+    if (pieces_[i].owned()) {
+      const std::string_view line = owned_[pieces_[i].begin];
+      if (find(line) < line.size()) matching.push_back(i);
+      ++i;
+      continue;
+    }
+    int last = i;
+    while (last < LastPiece() && !pieces_[last + 1].owned() && adjacent(last)) ++last;
+    const std::size_t stretch_end = end_of(last);
+    std::size_t at = pieces_[i].begin;
+    for (int line = i; line <= last;) {
+      const std::size_t match = at + find(buffer.substr(at, stretch_end - at));
+      if (match >= stretch_end) break;
+      while (end_of(line) < match + match_size) ++line;
+      if (match >= pieces_[line].begin) {
+        matching.push_back(line);
+        if (line == last) break;
+        at = pieces_[++line].begin;
+      } else {
+        at = match + 1;  // in the breaks between two lines
+      }
+    }
+    i = last + 1;
+  }
+  return matching;
+}
+
+LineDocument::Piece LineDocument::OwnedPiece(std::string text) {
+  if (free_owned_.empty()) {
+    owned_.push_back(std::move(text));
+    return {static_cast<std::uint32_t>(owned_.size() - 1), Piece::kOwned};
+  }
+  const std::uint32_t slot = free_owned_.back();
+  free_owned_.pop_back();
+  owned_[slot] = std::move(text);
+  return {slot, Piece::kOwned};
+}
+
+void LineDocument::Release(const Piece& piece) {
+  if (!piece.owned()) return;
+  std::string().swap(owned_[piece.begin]);
+  free_owned_.push_back(piece.begin);
+}
+
+void LineDocument::InsertPieces(int index, std::vector<std::string> parts) {
+  CheckAddressable(pieces_.size() + parts.size());
+  std::vector<Piece> inserted;
+  inserted.reserve(parts.size());
+  for (std::string& part : parts) inserted.push_back(OwnedPiece(std::move(part)));
+  pieces_.insert(pieces_.begin() + index, inserted.begin(), inserted.end());
 }
 
 void LineDocument::PutLine(int index, std::string_view text) {
-  if (index < 0 || index > LastPiece()) return;
-  if (text.find(kBreak) == std::string_view::npos) {
-    pieces_[index] = text;
-    return;
-  }
+  if (!IsPiece(index)) return;
+  // Split (and so copy) first: the text may be a view of this document.
   auto parts = SplitAtBreaks(text);
-  CheckAddressable(pieces_.size() + parts.size() - 1);
-  pieces_[index] = std::move(parts.front());
-  pieces_.insert(pieces_.begin() + index + 1, std::make_move_iterator(parts.begin() + 1),
-                 std::make_move_iterator(parts.end()));
+  Piece& piece = pieces_[index];
+  if (piece.owned()) {
+    owned_[piece.begin] = std::move(parts.front());
+  } else {
+    piece = OwnedPiece(std::move(parts.front()));
+  }
+  if (parts.size() == 1) return;
+  parts.erase(parts.begin());
+  InsertPieces(index + 1, std::move(parts));
+}
+
+void LineDocument::ShortenLine(int index,
+                               const std::function<std::size_t(std::span<char>)>& shorten) {
+  if (!IsPiece(index)) return;
+  Piece& piece = pieces_[index];
+  if (piece.owned()) {
+    std::string& text = owned_[piece.begin];
+    text.resize(std::min(text.size(), shorten(std::span<char>(text.data(), text.size()))));
+  } else {
+    const std::size_t kept = shorten(std::span<char>(buffer_.data() + piece.begin, piece.size));
+    piece.size = static_cast<std::uint32_t>(std::min<std::size_t>(piece.size, kept));
+  }
 }
 
 bool LineDocument::InsertLine(int index, std::string_view text) {
-  const bool appends_after_last = index == LastPiece() + 1 && !pieces_.back().empty();
+  const bool appends_after_last = index == LastPiece() + 1 && !LineView(LastPiece()).empty();
   if (index < 0 || (index > LastPiece() && !appends_after_last)) return false;
-  auto parts = SplitAtBreaks(text);
-  CheckAddressable(pieces_.size() + parts.size());
-  pieces_.insert(pieces_.begin() + index, std::make_move_iterator(parts.begin()),
-                 std::make_move_iterator(parts.end()));
+  InsertPieces(index, SplitAtBreaks(text));
   return true;
 }
 
 void LineDocument::DeleteLine(int index) {
-  if (index < 0 || index > LastPiece()) return;
+  if (!IsPiece(index)) return;
+  Release(pieces_[index]);
   if (index == LastPiece()) {
-    pieces_.back().clear();
+    pieces_.back() = Piece{};
   } else {
     pieces_.erase(pieces_.begin() + index);
   }
+}
+
+bool operator==(const LineDocument& a, const LineDocument& b) {
+  if (a.pieces_.size() != b.pieces_.size()) return false;
+  for (int i = 0; i <= a.LastPiece(); ++i) {
+    if (a.LineView(i) != b.LineView(i)) return false;
+  }
+  return true;
 }
 
 }  // namespace tintwright

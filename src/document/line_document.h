@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,8 +12,11 @@ namespace tintwright {
 
 // The edited file as lines. Conceptually it is one text whose line breaks are
 // all CR LF; its b breaks cut it into the pieces 0..b, and the last piece is
-// empty when the text is empty or ends with a break. The pieces are stored
-// one string each, so reading or replacing a line costs O(1).
+// empty when the text is empty or ends with a break.
+//
+// The text as loaded stays in one buffer and each piece is a span of it, so a
+// load costs one buffer plus a small record per line. Only a piece replaced
+// or inserted since gets a string of its own.
 //
 // Indices follow the lenient rules the editing code relies on: reads outside
 // the pieces give the empty text, writes outside them do nothing.
@@ -21,21 +28,43 @@ class LineDocument {
   // A text whose breaks are CR LF pairs (lone CR and LF are ordinary bytes).
   static LineDocument FromText(std::string_view text);
 
-  // File bytes: every CR LF, lone CR and lone LF becomes one break.
-  static LineDocument FromFileBytes(std::string_view bytes);
+  // File bytes: every CR LF, lone CR and lone LF becomes one break. The
+  // bytes become the document's buffer, so passing them in costs no copy.
+  static LineDocument FromFileBytes(std::string bytes);
 
   // The whole text, every break written as CR LF.
   std::string Text() const;
+
+  // Hands the whole text to `write` in order, in as few pieces as the buffer
+  // allows, and stops as soon as `write` returns false. True when all of it
+  // was written.
+  bool WriteText(const std::function<bool(std::string_view)>& write) const;
 
   // Pieces, not counting an empty last piece.
   int LineCount() const;
 
   // Piece i, or the empty text outside 0..b.
-  const std::string& GetLine(int index) const;
+  std::string GetLine(int index) const { return std::string(LineView(index)); }
+
+  // Piece i without a copy; valid until the document changes.
+  std::string_view LineView(int index) const;
+
+  // The indices, in order, of the pieces from `first` on that hold a match
+  // of `find`, which gives the position of the first match of a pattern of
+  // `match_size` bytes in a text, or the text's size when there is none.
+  // Unedited lines next to each other are searched as one stretch of the
+  // buffer, so a pass over a whole file costs one call, not one per line.
+  std::vector<int> LinesMatching(int first, std::size_t match_size,
+                                 std::size_t (*find)(std::string_view)) const;
 
   // Replaces the characters of piece i. A CR LF inside the text becomes a
   // break of the document, as it would in the one-text view.
   void PutLine(int index, std::string_view text);
+
+  // Lets `shorten` rewrite piece i's bytes where they are and keeps as many
+  // as it returns; for edits that never lengthen a line, which then need no
+  // new storage. Does nothing outside 0..b.
+  void ShortenLine(int index, const std::function<std::size_t(std::span<char>)>& shorten);
 
   // Puts text + CR LF at the start of piece i (0..b), or CR LF + text after a
   // non-empty last piece (i = b + 1). Returns whether anything was inserted.
@@ -45,12 +74,32 @@ class LineDocument {
   // piece (i = b, the break before it stays).
   void DeleteLine(int index);
 
-  friend bool operator==(const LineDocument&, const LineDocument&) = default;
+  friend bool operator==(const LineDocument& a, const LineDocument& b);
 
  private:
-  int LastPiece() const { return static_cast<int>(pieces_.size()) - 1; }
+  // A span of buffer_, or the string owned_[begin] when size is kOwned. Kept
+  // to 8 bytes, since a large file has millions of them; the buffer is
+  // therefore kept below 4 GiB.
+  struct Piece {
+    static constexpr std::uint32_t kOwned = static_cast<std::uint32_t>(-1);
+    std::uint32_t begin = 0;
+    std::uint32_t size = 0;
+    bool owned() const { return size == kOwned; }
+  };
+  static Piece BufferPiece(std::size_t begin, std::size_t end) {
+    return {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)};
+  }
 
-  std::vector<std::string> pieces_;  // never empty
+  int LastPiece() const { return static_cast<int>(pieces_.size()) - 1; }
+  bool IsPiece(int index) const { return index >= 0 && index <= LastPiece(); }
+  Piece OwnedPiece(std::string text);
+  void Release(const Piece& piece);
+  void InsertPieces(int index, std::vector<std::string> parts);
+
+  std::string buffer_;
+  std::vector<Piece> pieces_;  // never empty
+  std::vector<std::string> owned_;
+  std::vector<std::uint32_t> free_owned_;  // slots of owned_ no piece uses
 };
 
 }  // namespace tintwright

@@ -12,7 +12,7 @@ namespace {
 int FindCarLine(const LineDocument& document) {
   int car_line = 0;
   for (int i = 0; i < document.LineCount(); ++i) {
-    if (document.GetLine(i) == "car") car_line = i;
+    if (document.LineView(i) == "car") car_line = i;
   }
   return car_line;
 }
@@ -39,14 +39,15 @@ void RebuildPalette(EditorState& state) {
 
   for (int n = 0; n < state.PaletteCount; ++n) {
     Color& entry = state.Palette.emplace_back(0);
-    entry = ReadPaletteLine(state.document.GetLine(PaletteFirstLine + n));
+    entry = ReadPaletteLine(state.document.LineView(PaletteFirstLine + n));
   }
 }
 
-Color ReadPaletteLine(const std::string& line) {
-  const std::int32_t red = IntegerText(GetField(line, -1));
-  const std::string green_text = GetField(line, 0);
-  const std::int32_t blue = IntegerText(BlueText(GetField(line, 1)));
+Color ReadPaletteLine(std::string_view line) {
+  const LineFields fields(line);
+  const std::int32_t red = IntegerText(fields.Field(-1));
+  const std::string green_text = fields.Field(0);
+  const std::int32_t blue = IntegerText(BlueText(fields.Field(1)));
   const std::int32_t green = IntegerText(green_text);
   return MakeColor(red, green, blue);
 }

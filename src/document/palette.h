@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "document/editor_state.h"
 
@@ -19,7 +19,7 @@ void RebuildPalette(EditorState& state);
 
 // The colour of one palette line: red, green, and blue followed by anything.
 // Throws the error that stops a rebuild at a line that does not read.
-Color ReadPaletteLine(const std::string& line);
+Color ReadPaletteLine(std::string_view line);
 
 // Whether Palette has exactly PaletteCount colours, i.e. the last rebuild
 // read every palette line.

@@ -2,8 +2,11 @@
 
 namespace tintwright {
 
-std::string ReadToEnd(std::FILE* file) {
+// Read through a chunk that stays in the cache rather than straight into the
+// result: that would have to be zero-filled first, one more pass over it.
+std::string ReadToEnd(std::FILE* file, std::size_t expected_size) {
   std::string bytes;
+  bytes.reserve(expected_size);
   char chunk[1 << 16];
   while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file)) {
     bytes.append(chunk, got);

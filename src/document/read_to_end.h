@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 namespace tintwright {
 
-// The bytes from the file's position to its end. A read error stops it
-// early; the caller tells that from std::ferror.
-std::string ReadToEnd(std::FILE* file);
+// The bytes from the file's position to its end. `expected_size`, when the
+// caller knows it, is allocated at once, so a large file takes no more room
+// than its size; a file that grew meanwhile still reads whole. A read error
+// stops it early; the caller tells that from std::ferror.
+std::string ReadToEnd(std::FILE* file, std::size_t expected_size = 0);
 
 }  // namespace tintwright

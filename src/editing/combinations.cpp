@@ -59,11 +59,12 @@ void ListCombinations(EditorState& state, int chosen_vehicle) {
   state.VehicleLine = LineOfVehicle(state, chosen_vehicle);
   state.Rows.clear();
   state.VehicleText = state.document.GetLine(state.VehicleLine);
-  const int pairs = PairCount(CountChar(state.VehicleText, ','));
+  const LineFields fields(state.VehicleText);
+  const int pairs = PairCount(static_cast<int>(fields.CommaCount()));
   for (int d = 1; d <= pairs; ++d) {
     CombinationRow& row = state.Rows.emplace_back();
-    row.first = GetField(state.VehicleText, 2 * d - 2);
-    row.second = GetField(state.VehicleText, 2 * d - 1);
+    row.first = fields.Field(2 * d - 2);
+    row.second = fields.Field(2 * d - 1);
   }
 }
 

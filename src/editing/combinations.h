@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/editor_state.h"
+#include "document/line_index.h"
 #include "editing/prompts.h"
 
 namespace tintwright {
@@ -16,7 +17,7 @@ bool IsVehicle(int chosen_vehicle);
 // The line of vehicle i of the vehicle box: the lines after "car" follow the
 // box's order.
 inline int LineOfVehicle(const EditorState& state, int chosen_vehicle) {
-  return chosen_vehicle + state.CarLine + 1;
+  return AddToLine(chosen_vehicle, AddToLine(state.CarLine, 1));
 }
 
 // Points VehicleLine at the chosen vehicle's line and lists that line's

@@ -4,6 +4,7 @@
 
 #include "document/blank_runs.h"
 #include "document/integer_text.h"
+#include "document/line_index.h"
 #include "document/palette.h"
 
 namespace tintwright {
@@ -14,8 +15,9 @@ bool IsColorComponent(const std::string& text) {
 }
 
 bool NamedOnVehicleLines(const EditorState& state, const std::string& digits) {
-  for (int line = state.CarLine; line < state.CarLine + CombinationSectionSpan; ++line) {
-    if (state.document.GetLine(line).find(digits) != std::string::npos) return true;
+  for (int i = 0; i < CombinationSectionSpan; ++i) {
+    const int line = AddToLine(state.CarLine, i);
+    if (state.document.LineView(line).find(digits) != std::string_view::npos) return true;
   }
   return false;
 }
@@ -39,7 +41,8 @@ void AddPaletteColor(EditorState& state, Prompts& prompts, const std::string& re
     return;
   }
   const std::string line = red + "," + green + "," + blue + " # " + number + " Userdefined color";
-  if (state.document.InsertLine(state.ColorInsertLine, line)) ++state.VehicleLine;
+  if (state.document.InsertLine(state.ColorInsertLine, line))
+    state.VehicleLine = AddToLine(state.VehicleLine, 1);
 }
 
 void DeletePaletteColor(EditorState& state, Prompts& prompts, const std::string& number) {
@@ -59,7 +62,7 @@ void DeletePaletteColor(EditorState& state, Prompts& prompts, const std::string&
     return;
   }
   state.document.DeleteLine(PaletteFirstLine + n);
-  --state.VehicleLine;
+  state.VehicleLine = AddToLine(state.VehicleLine, -1);
   prompts.InfoMessage("Color " + number +
                       " deleted from database.\r"
                       "Please keep in mind that all color numbers behind this one go down 1 ID.");

@@ -20,7 +20,8 @@ std::string PathBytes(const QString& path) { return QFile::encodeName(path).toSt
 QString ErrorReportOf(const std::exception& failure) {
   const auto* editor_error = dynamic_cast<const EditorError*>(&failure);
   const ErrorReportParts parts =
-      SplitErrorReport(failure.what(), editor_error ? editor_error->Path() : std::string());
+      editor_error ? SplitErrorReport(editor_error->Message(), editor_error->Path())
+                   : SplitErrorReport(failure.what(), {});
   return ToScreen(parts.text) + QFile::decodeName(QByteArray::fromStdString(parts.path)) +
          ToScreen(parts.ending);
 }

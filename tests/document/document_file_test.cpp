@@ -96,7 +96,8 @@ TEST(DocumentFile, SaveBeforeAnyLoadWritesTheWindows1251Placeholder) {
   const EditorState state;
   SaveDocument(state.document, path);
   const std::string bytes = ReadBytes(path);
-  EXPECT_EQ(bytes, PlaceholderText());
+  // The reference was encoded apart from the program, from the seven lines.
+  EXPECT_EQ(bytes, ReadBytes(std::string(TINTWRIGHT_FIXTURES) + "/placeholder.cp1251.txt"));
 
   // Only ASCII and the Windows-1251 Cyrillic letters: UTF-8 would need the
   // continuation bytes 0x80..0xBF.

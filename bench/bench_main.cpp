@@ -1,0 +1,284 @@
+// make bench: the load, save, listing and edit costs of the core, each
+// printed as a ratio against a baseline measured in the same run. See
+// docs/performance.md for what each figure means and its goal.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "baselines.h"
+#include "carcols_sample.h"
+#include "document/blank_runs.h"
+#include "document/document_file.h"
+#include "document/palette.h"
+#include "editing/combinations.h"
+#include "editing/palette_colors.h"
+#include "memory_mode.h"
+#include "peak_memory.h"
+#include "ratio_reporter.h"
+
+namespace tintwright::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kMegabyte = 1 << 20;
+constexpr int kSizesInMegabytes[] = {1, 16, 128};
+constexpr int kBanshee = 4;
+
+class YesPrompts : public Prompts {
+ public:
+  bool ConfirmPrompt(const std::string&) override { return true; }
+  void InfoMessage(const std::string&) override {}
+};
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+}
+
+EditorState Loaded(const std::string& path) {
+  EditorState state;
+  LoadDocument(state, path);
+  return state;
+}
+
+void Register(const std::string& name, std::function<void(benchmark::State&)> body) {
+  benchmark::RegisterBenchmark(name.c_str(), std::move(body))
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(0.2)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
+
+void RegisterLoadAndSave(const std::string& folder, int megabytes, Memory memory) {
+  const std::string suffix =
+      std::string("/") + MemoryName(memory) + "/" + std::to_string(megabytes) + "MB";
+  const std::string path = folder + "/carcols-" + std::to_string(megabytes) + "MB.dat";
+  Register("Load" + suffix, [=](benchmark::State& state) {
+    UseMemory(memory);
+    for (auto _ : state) {
+      auto editor = std::make_unique<EditorState>();
+      const auto start = Clock::now();
+      LoadDocument(*editor, path);
+      state.SetIterationTime(Since(start));
+    }
+  });
+  Register("LoadBaseline" + suffix, [=](benchmark::State& state) {
+    UseMemory(memory);
+    for (auto _ : state) {
+      std::string text;
+      const auto start = Clock::now();
+      text = ReadWithCrLfBreaks(path);
+      state.SetIterationTime(Since(start));
+      benchmark::DoNotOptimize(text.data());
+    }
+  });
+  const std::string saved = folder + "/saved-" + std::to_string(megabytes) + "MB.dat";
+  Register("Save" + suffix, [=](benchmark::State& state) {
+    UseMemory(memory);
+    const EditorState editor = Loaded(path);
+    for (auto _ : state) {
+      const auto start = Clock::now();
+      SaveDocument(editor.document, saved);
+      state.SetIterationTime(Since(start));
+    }
+    fs::remove(saved);
+  });
+  Register("SaveBaseline" + suffix, [=](benchmark::State& state) {
+    UseMemory(memory);
+    const std::string text = Loaded(path).document.Text();
+    for (auto _ : state) {
+      const auto start = Clock::now();
+      WriteAndSync(saved, text);
+      state.SetIterationTime(Since(start));
+      fs::remove(saved);
+    }
+  });
+}
+
+void RegisterPairEdits(const std::string& path, const std::string& size) {
+  Register("PairAdd/" + size, [=](benchmark::State& state) {
+    EditorState editor = Loaded(path);
+    YesPrompts yes;
+    ListCombinations(editor, kBanshee);
+    const std::string line = editor.document.GetLine(editor.VehicleLine);
+    for (auto _ : state) {
+      const auto start = Clock::now();
+      AddTypedCombination(editor, yes, kBanshee, "1", "2");
+      state.SetIterationTime(Since(start));
+      editor.document.PutLine(editor.VehicleLine, line);
+    }
+  });
+  Register("PairDelete/" + size, [=](benchmark::State& state) {
+    EditorState editor = Loaded(path);
+    YesPrompts yes;
+    ListCombinations(editor, kBanshee);
+    editor.PickedFirst = "1";
+    editor.PickedSecond = "2";
+    for (auto _ : state) {
+      AddTypedCombination(editor, yes, kBanshee, "1", "2");
+      const auto start = Clock::now();
+      DeletePickedCombination(editor, yes, kBanshee);
+      state.SetIterationTime(Since(start));
+    }
+  });
+}
+
+void RegisterColourEdits(const std::string& path) {
+  Register("ColourAdd/16MB", [=](benchmark::State& state) {
+    EditorState editor = Loaded(path);
+    YesPrompts yes;
+    for (auto _ : state) {
+      const auto start = Clock::now();
+      AddTypedColor(editor, yes, "1", "2", "3");
+      state.SetIterationTime(Since(start));
+      editor.document.DeleteLine(editor.ColorInsertLine - 1);
+      RebuildPalette(editor);
+    }
+  });
+  Register("ColourDelete/16MB", [=](benchmark::State& state) {
+    EditorState editor = Loaded(path);
+    YesPrompts yes;
+    for (auto _ : state) {
+      AddTypedColor(editor, yes, "1", "2", "3");
+      const auto start = Clock::now();
+      DeleteTypedColor(editor, yes, "95");
+      state.SetIterationTime(Since(start));
+    }
+  });
+  Register("BlankPassAndRebuild/16MB", [=](benchmark::State& state) {
+    EditorState editor = Loaded(path);
+    for (auto _ : state) {
+      const auto start = Clock::now();
+      CollapseDoubleBlanks(editor.document);
+      RebuildPalette(editor);
+      state.SetIterationTime(Since(start));
+    }
+  });
+}
+
+void RegisterLongLine(const std::string& folder, int kilobytes) {
+  const std::string path = folder + "/long-line-" + std::to_string(kilobytes) + "KB.dat";
+  WriteFile(path, CarcolsWithLongLine(static_cast<std::size_t>(kilobytes) * 1024));
+  const std::string size = std::to_string(kilobytes) + "KB";
+  Register("ListLongLine/" + size, [=](benchmark::State& state) {
+    EditorState editor = Loaded(path);
+    for (auto _ : state) {
+      const auto start = Clock::now();
+      ListCombinations(editor, 0);
+      state.SetIterationTime(Since(start));
+    }
+  });
+  Register("PairAddLongLine/" + size, [=](benchmark::State& state) {
+    EditorState editor = Loaded(path);
+    YesPrompts yes;
+    ListCombinations(editor, 0);
+    const std::string line = editor.document.GetLine(editor.VehicleLine);
+    for (auto _ : state) {
+      const auto start = Clock::now();
+      AddTypedCombination(editor, yes, 0, "1", "2");
+      state.SetIterationTime(Since(start));
+      editor.document.PutLine(editor.VehicleLine, line);
+    }
+  });
+}
+
+std::optional<double> Ratio(std::optional<double> a, std::optional<double> b, double scale = 1) {
+  if (!a || !b) return std::nullopt;
+  return *a / (*b * scale);
+}
+
+void PrintRatios(const RatioReporter& times, const std::string& program,
+                 const std::string& folder) {
+  std::printf("\nRatios (medians of this run)\n");
+  for (const Memory memory : {Memory::kFresh, Memory::kWarm}) {
+    const std::string m = MemoryName(memory);
+    for (const int mb : kSizesInMegabytes) {
+      const std::string s = "/" + m + "/" + std::to_string(mb) + "MB";
+      PrintRatio("load " + m + " " + std::to_string(mb) + " MB / baseline",
+                 Ratio(times.Seconds("Load" + s), times.Seconds("LoadBaseline" + s)), 2.0);
+    }
+    PrintRatio(
+        "load " + m + " time per MB, 128 MB / 1 MB",
+        Ratio(times.Seconds("Load/" + m + "/128MB"), times.Seconds("Load/" + m + "/1MB"), 128),
+        1.15);
+    for (const int mb : kSizesInMegabytes) {
+      const std::string s = "/" + m + "/" + std::to_string(mb) + "MB";
+      PrintRatio("save " + m + " " + std::to_string(mb) + " MB / write+fsync",
+                 Ratio(times.Seconds("Save" + s), times.Seconds("SaveBaseline" + s)), 1.3);
+    }
+  }
+  PrintRatio("list 64 KB line / (8 x list 8 KB line)",
+             Ratio(times.Seconds("ListLongLine/64KB"), times.Seconds("ListLongLine/8KB"), 8), 1.25);
+  PrintRatio("pair add on 64 KB line / (8 x on 8 KB line)",
+             Ratio(times.Seconds("PairAddLongLine/64KB"), times.Seconds("PairAddLongLine/8KB"), 8),
+             1.25);
+  PrintRatio("pair add 16 MB / 1 MB",
+             Ratio(times.Seconds("PairAdd/16MB"), times.Seconds("PairAdd/1MB")), 1.25);
+  PrintRatio("pair delete 16 MB / 1 MB",
+             Ratio(times.Seconds("PairDelete/16MB"), times.Seconds("PairDelete/1MB")), 1.25);
+  PrintRatio("colour add 16 MB / (blank pass + rebuild)",
+             Ratio(times.Seconds("ColourAdd/16MB"), times.Seconds("BlankPassAndRebuild/16MB")),
+             1.5);
+  PrintRatio(
+      "colour delete 16 MB / (2 x (blank pass + rebuild))",
+      Ratio(times.Seconds("ColourDelete/16MB"), times.Seconds("BlankPassAndRebuild/16MB"), 2), 1.5);
+  if (const auto listing = times.Seconds("ListLongLine/64KB")) {
+    std::printf("%-58s %8.3f ms (context)\n", "list 64 KB line", *listing * 1000);
+  }
+
+  const std::string largest = folder + "/carcols-128MB.dat";
+  const double file = static_cast<double>(fs::file_size(largest));
+  PrintRatio("peak load memory 128 MB / file (above idle)",
+             PeakLoadMemory(program, false, largest) / file, 1.5);
+  std::printf("%-58s %8.3f (context)\n", "peak baseline memory 128 MB / file",
+              PeakLoadMemory(program, true, largest) / file);
+  std::printf("start-up / bare window: not measured, the window is not built yet\n");
+}
+
+}  // namespace
+}  // namespace tintwright::bench
+
+int main(int argc, char** argv) {
+  using namespace tintwright::bench;
+  if (RunPeakMeasurement(argc, argv)) return 0;
+
+  const fs::path folder = fs::temp_directory_path() / "tintwright-bench";
+  fs::create_directories(folder);
+  for (const int mb : kSizesInMegabytes) {
+    WriteFile((folder / ("carcols-" + std::to_string(mb) + "MB.dat")).string(),
+              CarcolsSample(static_cast<std::size_t>(mb) * kMegabyte));
+  }
+  for (const int mb : kSizesInMegabytes) {
+    for (const Memory memory : {Memory::kFresh, Memory::kWarm}) {
+      RegisterLoadAndSave(folder.string(), mb, memory);
+    }
+  }
+  RegisterPairEdits((folder / "carcols-1MB.dat").string(), "1MB");
+  RegisterPairEdits((folder / "carcols-16MB.dat").string(), "16MB");
+  RegisterColourEdits((folder / "carcols-16MB.dat").string());
+  RegisterLongLine(folder.string(), 8);
+  RegisterLongLine(folder.string(), 64);
+
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  arguments.push_back(interleave.data());
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintRatios(reporter, fs::read_symlink("/proc/self/exe").string(), folder.string());
+  fs::remove_all(folder);
+  return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace tintwright::bench {
+
+// Starts this program anew to load `path` once, by LoadDocument or by the
+// baseline, and gives the most memory that load held above the idle
+// process, in bytes.
+long long PeakLoadMemory(const std::string& program, bool baseline, const std::string& path);
+
+// The child's side: when the arguments ask for a peak measurement, does it,
+// prints the figure and returns true.
+bool RunPeakMeasurement(int argc, char** argv);
+
+}  // namespace tintwright::bench

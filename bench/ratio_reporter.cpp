@@ -1,0 +1,28 @@
+#include "ratio_reporter.h"
+
+#include <cstdio>
+
+namespace tintwright::bench {
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs) {
+    if (run.aggregate_name != "median") continue;
+    medians_[run.run_name.function_name] =
+        run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+  }
+}
+
+std::optional<double> RatioReporter::Seconds(const std::string& name) const {
+  const auto found = medians_.find(name);
+  if (found == medians_.end()) return std::nullopt;
+  return found->second;
+}
+
+void PrintRatio(const std::string& label, std::optional<double> value, double goal) {
+  if (!value) return;
+  std::printf("%-58s %8.3f   goal <= %.2f  %s\n", label.c_str(), *value, goal,
+              *value <= goal ? "met" : "NOT MET");
+}
+
+}  // namespace tintwright::bench

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tintwright::bench {
+
+// Shows every run as the console reporter does and keeps each benchmark's
+// median time, so ratios between benchmarks of the same run can be printed.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override;
+
+  // Median seconds per iteration, if the benchmark ran.
+  std::optional<double> Seconds(const std::string& name) const;
+
+ private:
+  std::map<std::string, double> medians_;
+};
+
+// One line of the ratio table: `value` against `goal` (at most).
+void PrintRatio(const std::string& label, std::optional<double> value, double goal);
+
+}  // namespace tintwright::bench

@@ -1,0 +1,76 @@
+#include "document/in_place_rewrite.h"
+
+#include <random>
+#include <string_view>
+#include <system_error>
+
+#include "document/editor_error.h"
+#include "document/read_to_end.h"
+#include "document/save_file_handles.h"
+
+namespace tintwright {
+namespace fs = std::filesystem;
+namespace {
+
+ByteSource BytesOf(std::string_view bytes) {
+  return [bytes](const ByteSink& sink) { return sink(bytes); };
+}
+
+// Writes over the file from its start and cuts it to the new length.
+bool Overwrite(std::FILE* file, const fs::path& target, const ByteSource& source,
+               const FileCalls& calls) {
+  std::rewind(file);
+  std::size_t written = 0;
+  if (!WriteFlushed(file, source, calls, &written)) return false;
+  std::error_code error;
+  fs::resize_file(target, written, error);
+  return !error && calls.sync(file);
+}
+
+std::string RandomTag() {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::random_device seed;
+  std::string tag;
+  for (int i = 0; i < 12; ++i) tag += kHex[seed() & 0xF];
+  return tag;
+}
+
+// The old bytes in a new file of the recovery folder, or the empty path when
+// they could not all be put there.
+fs::path KeepRecoveryCopy(const fs::path& target, std::string_view old_bytes,
+                          const FileCalls& calls) {
+  const fs::path folder = calls.recovery_folder();
+  if (folder.empty()) return {};
+  const fs::path copy = folder / (target.filename().string() + ".recovered-" + RandomTag());
+  std::FILE* opened = calls.open(copy.string(), "wbx");
+  if (opened == nullptr) return {};
+  NewFile file(opened, copy, calls);
+  if (!WriteFlushed(file.get(), BytesOf(old_bytes), calls) || !calls.sync(file.get()) ||
+      !file.Close()) {
+    return {};
+  }
+  file.Keep();
+  return copy;
+}
+
+}  // namespace
+
+void RewriteInPlace(const std::string& path, const fs::path& target, const ByteSource& source,
+                    const FileCalls& calls) {
+  // "r+b" opens an existing, writable file without truncating it.
+  std::FILE* opened = calls.open(target.string(), "r+b");
+  if (opened == nullptr) throw CannotCreateFile(path);
+  OpenFile file(opened, calls);
+  const std::string old_bytes = ReadToEnd(file.get());
+  if (std::ferror(file.get())) throw CannotCreateFile(path);
+  if (Overwrite(file.get(), target, source, calls)) {
+    if (!file.Close()) throw StreamWriteError();
+    return;
+  }
+  if (Overwrite(file.get(), target, BytesOf(old_bytes), calls) && file.Close()) {
+    throw StreamWriteError();
+  }
+  throw FileNotRestored(path, KeepRecoveryCopy(target, old_bytes, calls).string());
+}
+
+}  // namespace tintwright

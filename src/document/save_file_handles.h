@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "document/file_replace.h"
+
+namespace tintwright {
+
+// A file opened through the save's calls and closed through them when it
+// goes out of scope. It never removes the file: the user's own file is held
+// by one of these.
+class OpenFile {
+ public:
+  OpenFile(std::FILE* file, const FileCalls& calls) : file_(file), calls_(calls) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { Close(); }
+
+  std::FILE* get() const { return file_; }
+
+  // Closes the file; false when buffered bytes could not be written.
+  bool Close() {
+    if (file_ == nullptr) return true;
+    return calls_.close(std::exchange(file_, nullptr)) == 0;
+  }
+
+ private:
+  std::FILE* file_;
+  const FileCalls& calls_;
+};
+
+// A file the save created itself, removed again unless it was kept.
+class NewFile {
+ public:
+  NewFile(std::FILE* file, std::filesystem::path path, const FileCalls& calls)
+      : file_(file, calls), path_(std::move(path)) {}
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+  ~NewFile() {
+    file_.Close();
+    if (!kept_) {
+      std::error_code ignored;
+      std::filesystem::remove(path_, ignored);
+    }
+  }
+
+  std::FILE* get() const { return file_.get(); }
+  const std::filesystem::path& path() const { return path_; }
+  bool Close() { return file_.Close(); }
+  void Keep() { kept_ = true; }
+
+ private:
+  OpenFile file_;
+  std::filesystem::path path_;
+  bool kept_ = false;
+};
+
+// Writes every byte of the source and hands them to the system; counts them
+// into `written` when given. Syncing is the caller's.
+inline bool WriteFlushed(std::FILE* file, const ByteSource& source, const FileCalls& calls,
+                         std::size_t* written = nullptr) {
+  const bool all_in = source([&](std::string_view bytes) {
+    if (written != nullptr) *written += bytes.size();
+    return calls.write(bytes.data(), bytes.size(), file) == bytes.size();
+  });
+  return all_in && calls.flush(file) == 0;
+}
+
+}  // namespace tintwright

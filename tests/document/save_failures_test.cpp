@@ -1,0 +1,162 @@
+// Saves that fail at each file call the save makes, and the refusals a save
+// must make by itself: whatever happens, the old file stays whole or, when
+// it cannot, the error says where its old bytes went.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "document/document_file.h"
+#include "error_message.h"
+#include "temp_folder.h"
+
+namespace tintwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOld = "old\r\ntext\r\n";
+const LineDocument kNew = LineDocument::FromText("new text\r\nthat is longer\r\n");
+
+TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
+  struct Case {
+    const char* call;
+    std::function<void(FileCalls&)> breaks;
+    bool cannot_create;  // else a stream write error
+  };
+  const std::vector<Case> cases = {
+      {"flush", [](FileCalls& calls) { calls.flush = [](std::FILE*) { return EOF; }; }, false},
+      {"sync", [](FileCalls& calls) { calls.sync = [](std::FILE*) { return false; }; }, false},
+      {"close",
+       [](FileCalls& calls) {
+         calls.close = [](std::FILE* file) {
+           std::fclose(file);
+           return EOF;
+         };
+       },
+       false},
+      {"rename",
+       [](FileCalls& calls) {
+         calls.rename = [](const fs::path&, const fs::path&, std::error_code& error) {
+           error = std::make_error_code(std::errc::io_error);
+         };
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    const TempFolder folder;
+    const std::string path = folder.File("carcols.dat");
+    WriteBytes(path, kOld);
+    FileCalls calls;
+    c.breaks(calls);
+    EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, path, calls); }),
+              c.cannot_create ? "Cannot create file " + path : "Stream write error");
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+  }
+}
+
+// Refuses every new file of the save's own making with the given reason.
+FileCalls RefusingNewFiles(int reason) {
+  FileCalls calls;
+  calls.open = [reason](const std::string& path, const char* mode) -> std::FILE* {
+    if (path.find(".saving-") != std::string::npos) {
+      errno = reason;
+      return nullptr;
+    }
+    return std::fopen(path.c_str(), mode);
+  };
+  return calls;
+}
+
+TEST(SaveFailures, RewritesInPlaceOnlyWhenTheFolderRefusesForWantOfPermission) {
+  struct Case {
+    int reason;
+    bool rewritten;
+  };
+  for (const Case c : {Case{EACCES, true}, Case{EPERM, true}, Case{ENAMETOOLONG, false},
+                       Case{ENOSPC, false}, Case{EDQUOT, false}}) {
+    SCOPED_TRACE(c.reason);
+    const TempFolder folder;
+    const std::string path = folder.File("carcols.dat");
+    WriteBytes(path, kOld);
+    const std::string error =
+        ErrorMessage([&] { SaveDocument(kNew, path, RefusingNewFiles(c.reason)); });
+    EXPECT_EQ(error, c.rewritten ? "" : "Cannot create file " + path);
+    EXPECT_EQ(ReadBytes(path), c.rewritten ? kNew.Text() : kOld);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+  }
+}
+
+// An in-place rewrite where every write to the user's file fails, so the
+// old bytes cannot be put back either.
+struct UnwritableInPlace {
+  std::FILE* target = nullptr;
+
+  FileCalls Calls(const fs::path& recovery_folder) {
+    FileCalls calls = RefusingNewFiles(EACCES);
+    calls.open = [this, refusing = calls.open](const std::string& path, const char* mode) {
+      std::FILE* file = refusing(path, mode);
+      if (std::string(mode) == "r+b") target = file;
+      return file;
+    };
+    calls.write = [this](const char* data, std::size_t size, std::FILE* file) -> std::size_t {
+      if (file == target) return std::fwrite(data, 1, size / 2, file);
+      return std::fwrite(data, 1, size, file);
+    };
+    calls.recovery_folder = [recovery_folder] { return recovery_folder; };
+    return calls;
+  }
+};
+
+TEST(SaveFailures, AFailedRestoreKeepsTheOldBytesInARecoveryFileItNames) {
+  const TempFolder folder;
+  const TempFolder recovery;
+  const std::string path = folder.File("carcols.dat");
+  WriteBytes(path, kOld);
+  UnwritableInPlace unwritable;
+  const std::string error =
+      ErrorMessage([&] { SaveDocument(kNew, path, unwritable.Calls(recovery.File(""))); });
+
+  ASSERT_EQ(recovery.Names().size(), 1u);
+  const std::string kept = recovery.File(*recovery.Names().begin());
+  EXPECT_EQ(error, "Stream write error. " + path +
+                       " could not be put back as it was and is damaged; its old contents are "
+                       "kept in " +
+                       kept);
+  EXPECT_EQ(ReadBytes(kept), kOld);
+}
+
+TEST(SaveFailures, AFailedRestoreWithoutARecoveryFileStillSaysTheFileIsDamaged) {
+  const TempFolder folder;
+  const std::string path = folder.File("carcols.dat");
+  WriteBytes(path, kOld);
+  UnwritableInPlace unwritable;
+  EXPECT_EQ(ErrorMessage(
+                [&] { SaveDocument(kNew, path, unwritable.Calls(folder.File("no-such-folder"))); }),
+            "Stream write error. " + path +
+                " could not be put back as it was and is damaged; its old contents could not be "
+                "kept");
+}
+
+TEST(SaveFailures, AChainOfLinksThatLoopsIsRefusedAndKept) {
+  const TempFolder folder;
+  const std::string first = folder.File("first.dat");
+  const std::string second = folder.File("second.dat");
+  fs::create_symlink("second.dat", first);
+  fs::create_symlink("first.dat", second);
+  EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, first); }), "Cannot create file " + first);
+  EXPECT_EQ(fs::read_symlink(first), fs::path("second.dat"));
+  EXPECT_EQ(fs::read_symlink(second), fs::path("first.dat"));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"first.dat", "second.dat"}));
+}
+
+}  // namespace
+}  // namespace tintwright
