@@ -29,8 +29,9 @@ screenshot: build
 # same run (docs/performance.md).
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTINTWRIGHT_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target tintwright_bench
+	cmake --build build-bench -j $(JOBS) --target tintwright_bench tintwright_startup_bench
 	build-bench/bench/tintwright_bench
+	build-bench/bench/tintwright_startup_bench
 
 # Each libFuzzer target for FUZZ_SECONDS, one after another (scripts/fuzz).
 FUZZ_SECONDS ?= 60

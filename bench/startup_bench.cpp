@@ -1,0 +1,83 @@
+// Start-up: from starting the process until its window has painted once,
+// the editor against a bare Qt Widgets window, both offscreen, run in turn
+// so that the machine's noise falls on both alike.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Nanoseconds from starting the probe to its first paint, or -1.
+long long StartUp(const std::string& probe, const char* argument = nullptr) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+  char* argv[] = {const_cast<char*>(probe.c_str()), const_cast<char*>(argument), nullptr};
+  pid_t child = 0;
+  const long long started = MonotonicNanoseconds();
+  const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe_ends[1]);
+  long long painted = -1;
+  if (spawned == 0) {
+    FILE* output = fdopen(pipe_ends[0], "r");
+    if (output == nullptr || std::fscanf(output, "%lld", &painted) != 1) painted = -1;
+    if (output != nullptr) std::fclose(output);
+    int status = 0;
+    waitpid(child, &status, 0);
+  } else {
+    close(pipe_ends[0]);
+  }
+  return painted < 0 ? -1 : painted - started;
+}
+
+double Median(std::vector<long long> values) {
+  std::sort(values.begin(), values.end());
+  return static_cast<double>(values[values.size() / 2]);
+}
+
+}  // namespace
+
+int main() {
+  constexpr int runs = 15;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  std::vector<long long> editor, bare, bare_with_text;
+  for (int run = 0; run < runs; ++run) {
+    const long long e = StartUp(TINTWRIGHT_EDITOR_PROBE);
+    const long long b = StartUp(TINTWRIGHT_BARE_PROBE);
+    const long long t = StartUp(TINTWRIGHT_BARE_PROBE, "text");
+    if (e < 0 || b < 0 || t < 0) {
+      std::cerr << "a probe did not report its first paint\n";
+      return 1;
+    }
+    editor.push_back(e);
+    bare.push_back(b);
+    bare_with_text.push_back(t);
+  }
+  const double editor_ms = Median(editor) / 1e6;
+  const double bare_ms = Median(bare) / 1e6;
+  const double text_ms = Median(bare_with_text) / 1e6;
+  std::printf("Start-up to first paint, medians of %d alternated runs:\n", runs);
+  std::printf("  editor / bare window: %.2f (goal at most 1.20; %.1f ms against %.1f ms)\n",
+              editor_ms / bare_ms, editor_ms, bare_ms);
+  std::printf("  (context) editor / bare window with one line of text: %.2f (%.1f ms)\n",
+              editor_ms / text_ms, text_ms);
+  return 0;
+}
