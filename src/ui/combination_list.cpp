@@ -1,6 +1,7 @@
 #include "ui/combination_list.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace tintwright {
 
@@ -17,7 +18,7 @@ CombinationList::CombinationList(QWidget* parent) : QTableWidget(parent) {
 
 void CombinationList::mouseReleaseEvent(QMouseEvent* event) {
   QTableWidget::mouseReleaseEvent(event);
-  emit MouseClicked();
+  if (event->button() == Qt::LeftButton) emit MouseClicked();
 }
 
 }  // namespace tintwright

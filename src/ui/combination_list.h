@@ -4,9 +4,9 @@
 
 namespace tintwright {
 
-// The combination list. It answers mouse clicks only, a click below the
-// rows included, and only once the click has moved the selection; moving
-// through the rows with the keyboard tells nobody.
+// The combination list. It answers clicks of the left mouse button only, a
+// click below the rows included, and only once the click has moved the
+// selection; moving through the rows with the keyboard tells nobody.
 class CombinationList : public QTableWidget {
   Q_OBJECT
 

@@ -124,6 +124,17 @@ class WindowEditingTest : public QObject {
     QCOMPARE(window.form->State().PickedFirst, std::string("14"));
   }
 
+  void OnlyALeftClickPicksARow() {
+    WindowHarness window;
+    window.Load(Fixture("carcols.dat"));
+    window.TypeVehicle("ban");
+    QTest::keyClick(window.List(), Qt::Key_Down);
+    QTest::mouseClick(window.List()->viewport(), Qt::RightButton, {},
+                      window.List()->visualRect(window.List()->model()->index(1, 0)).center());
+    QCOMPARE(window.Edit("Edit1")->text(), QString());
+    QCOMPARE(window.form->State().PickedFirst, std::string());
+  }
+
   void ClickingBelowTheRowsChangesNothing() {
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));
