@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "document/blank_runs.h"
 #include "document/document_file.h"
@@ -39,6 +40,20 @@ std::string SessionFile(const char* name) {
           ("tintwright-fuzz-" + std::to_string(getpid()) + "-" + name))
       .string();
 }
+
+// The files one fuzzing process works on, removed when it exits.
+struct SessionFiles {
+  std::string loaded = SessionFile("loaded.dat");
+  std::string saved = SessionFile("saved.dat");
+  SessionFiles() = default;
+  SessionFiles(const SessionFiles&) = delete;
+  SessionFiles& operator=(const SessionFiles&) = delete;
+  ~SessionFiles() {
+    std::error_code ignored;
+    std::filesystem::remove(loaded, ignored);
+    std::filesystem::remove(saved, ignored);
+  }
+};
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -85,8 +100,9 @@ std::string Typed(FuzzInput& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string loaded_path = SessionFile("loaded.dat");
-  static const std::string saved_path = SessionFile("saved.dat");
+  static const SessionFiles files;
+  const std::string& loaded_path = files.loaded;
+  const std::string& saved_path = files.saved;
   FuzzInput input(data, size);
   const std::string bytes = input.Text(255) + input.Text(255);
   WriteFile(loaded_path, bytes);
