@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/document_file.h"
+#include "document/system_calls.h"
 #include "error_message.h"
 #include "temp_folder.h"
 
@@ -52,12 +53,12 @@ TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
     const TempFolder folder;
-    const std::string path = folder.File("carcols.dat");
+    const fs::path path = folder.File("carcols.dat");
     WriteBytes(path, kOld);
     FileCalls calls;
     c.breaks(calls);
     EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, path, calls); }),
-              c.cannot_create ? "Cannot create file " + path : "Stream write error");
+              c.cannot_create ? "Cannot create file " + PathText(path) : "Stream write error");
     EXPECT_EQ(ReadBytes(path), kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
   }
@@ -66,12 +67,12 @@ TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
 // Refuses every new file of the save's own making with the given reason.
 FileCalls RefusingNewFiles(int reason) {
   FileCalls calls;
-  calls.open = [reason](const std::string& path, const char* mode) -> std::FILE* {
-    if (path.find(".saving-") != std::string::npos) {
+  calls.open = [reason](const fs::path& path, const char* mode) -> std::FILE* {
+    if (path.filename().string().find(".saving-") != std::string::npos) {
       errno = reason;
       return nullptr;
     }
-    return std::fopen(path.c_str(), mode);
+    return OpenSystemFile(path, mode);
   };
   return calls;
 }
@@ -85,11 +86,11 @@ TEST(SaveFailures, RewritesInPlaceOnlyWhenTheFolderRefusesForWantOfPermission) {
                        Case{ENOSPC, false}, Case{EDQUOT, false}}) {
     SCOPED_TRACE(c.reason);
     const TempFolder folder;
-    const std::string path = folder.File("carcols.dat");
+    const fs::path path = folder.File("carcols.dat");
     WriteBytes(path, kOld);
     const std::string error =
         ErrorMessage([&] { SaveDocument(kNew, path, RefusingNewFiles(c.reason)); });
-    EXPECT_EQ(error, c.rewritten ? "" : "Cannot create file " + path);
+    EXPECT_EQ(error, c.rewritten ? "" : "Cannot create file " + PathText(path));
     EXPECT_EQ(ReadBytes(path), c.rewritten ? kNew.Text() : kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
   }
@@ -102,7 +103,7 @@ struct UnwritableInPlace {
 
   FileCalls Calls(const fs::path& recovery_folder) {
     FileCalls calls = RefusingNewFiles(EACCES);
-    calls.open = [this, refusing = calls.open](const std::string& path, const char* mode) {
+    calls.open = [this, refusing = calls.open](const fs::path& path, const char* mode) {
       std::FILE* file = refusing(path, mode);
       if (std::string(mode) == "r+b") target = file;
       return file;
@@ -119,40 +120,41 @@ struct UnwritableInPlace {
 TEST(SaveFailures, AFailedRestoreKeepsTheOldBytesInARecoveryFileItNames) {
   const TempFolder folder;
   const TempFolder recovery;
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, kOld);
   UnwritableInPlace unwritable;
   const std::string error =
       ErrorMessage([&] { SaveDocument(kNew, path, unwritable.Calls(recovery.File(""))); });
 
   ASSERT_EQ(recovery.Names().size(), 1u);
-  const std::string kept = recovery.File(*recovery.Names().begin());
-  EXPECT_EQ(error, "Stream write error. " + path +
+  const fs::path kept = recovery.File(*recovery.Names().begin());
+  EXPECT_EQ(error, "Stream write error. " + PathText(path) +
                        " could not be put back as it was and is damaged; its old contents are "
                        "kept in " +
-                       kept);
+                       PathText(kept));
   EXPECT_EQ(ReadBytes(kept), kOld);
 }
 
 TEST(SaveFailures, AFailedRestoreWithoutARecoveryFileStillSaysTheFileIsDamaged) {
   const TempFolder folder;
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, kOld);
   UnwritableInPlace unwritable;
   EXPECT_EQ(ErrorMessage(
                 [&] { SaveDocument(kNew, path, unwritable.Calls(folder.File("no-such-folder"))); }),
-            "Stream write error. " + path +
+            "Stream write error. " + PathText(path) +
                 " could not be put back as it was and is damaged; its old contents could not be "
                 "kept");
 }
 
 TEST(SaveFailures, AChainOfLinksThatLoopsIsRefusedAndKept) {
   const TempFolder folder;
-  const std::string first = folder.File("first.dat");
-  const std::string second = folder.File("second.dat");
+  const fs::path first = folder.File("first.dat");
+  const fs::path second = folder.File("second.dat");
   fs::create_symlink("second.dat", first);
   fs::create_symlink("first.dat", second);
-  EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, first); }), "Cannot create file " + first);
+  EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, first); }),
+            "Cannot create file " + PathText(first));
   EXPECT_EQ(fs::read_symlink(first), fs::path("second.dat"));
   EXPECT_EQ(fs::read_symlink(second), fs::path("first.dat"));
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"first.dat", "second.dat"}));

@@ -11,6 +11,8 @@
 namespace tintwright {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kBanshee = 4;
 
 // The sample table with one more colour before "car", which moves every
@@ -18,7 +20,7 @@ constexpr int kBanshee = 4;
 std::string SampleWithExtraColour(const TempFolder& folder, const std::string& last_colour) {
   auto document = LineDocument::FromText(LoadedSampleTable().document.Text());
   document.InsertLine(126, last_colour);
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, document.Text());
   return path;
 }
