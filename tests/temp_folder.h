@@ -9,6 +9,14 @@
 #include <set>
 #include <string>
 
+// The mingw toolchain's std::filesystem cannot create symbolic links.
+#ifdef _WIN32
+#define TINTWRIGHT_SKIP_WITHOUT_SYMLINKS() \
+  GTEST_SKIP() << "std::filesystem of the mingw toolchain cannot create symbolic links"
+#else
+#define TINTWRIGHT_SKIP_WITHOUT_SYMLINKS() static_cast<void>(0)
+#endif
+
 namespace tintwright {
 
 // A fresh folder under the system's temp folder, removed with everything in it.

@@ -74,6 +74,29 @@ TEST(DocumentFile, SampleTableLoadsAndSavesToItsExpectedForm) {
   EXPECT_EQ(ReadBytes(saved), expected);
 }
 
+// Windows users' folders are often named in Cyrillic, which no narrow path
+// spells there in every code page.
+TEST(DocumentFile, LoadsAndSavesThroughCyrillicNamesAndQuotesThemInUtf8) {
+  const TempFolder folder;
+  const fs::path mods = folder.File(u8"Моды");
+  fs::create_directory(mods);
+  const fs::path path = mods / u8"Карколс.dat";
+  WriteBytes(path, ReadBytes(std::string(TINTWRIGHT_FIXTURES) + "/carcols.dat"));
+  EditorState state;
+  LoadDocument(state, path);
+  SaveDocument(state.document, path);
+  EXPECT_EQ(ReadBytes(path), ReadBytes(std::string(TINTWRIGHT_FIXTURES) + "/carcols.loaded.dat"));
+  const std::vector<fs::path> entries{fs::directory_iterator(mods), fs::directory_iterator()};
+  EXPECT_EQ(entries, std::vector<fs::path>{path});
+
+  const fs::path missing = mods / u8"Нет.dat";
+  const auto error = ThrownError([&] { LoadDocument(state, missing); });
+  ASSERT_TRUE(error);
+  EXPECT_TRUE(error->Message().starts_with("Cannot open file "));
+  EXPECT_TRUE(error->Message().ends_with("\xD0\x9D\xD0\xB5\xD1\x82.dat")) << error->Message();
+  EXPECT_EQ(error->Pieces().back().path, missing);
+}
+
 TEST(DocumentFile, FailedLoadReportsThePathAndKeepsTheDocument) {
   const TempFolder folder;
   const fs::path loaded = folder.File("loaded.dat");
@@ -246,14 +269,28 @@ TEST(SaveDocument, KeepsTheModeBitsOfTheFileItReplaces) {
   const TempFolder folder;
   const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, "old");
+#ifdef _WIN32
+  // Of the mode bits Windows has only the read-only attribute: such a file
+  // is refused, not replaced, and keeps it.
+  const auto writes = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(path, writes, fs::perm_options::remove);
+  EXPECT_EQ(ErrorMessage([&] { SaveDocument(LineDocument::FromText("new"), path); }),
+            "Cannot create file " + PathText(path));
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(fs::status(path).permissions() & writes, fs::perms::none);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+  fs::permissions(path, writes, fs::perm_options::add);  // so the folder can go
+#else
   const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(path, mode, fs::perm_options::replace);
   SaveDocument(LineDocument::FromText("new"), path);
   EXPECT_EQ(ReadBytes(path), "new");
   EXPECT_EQ(fs::status(path).permissions(), mode);
+#endif
 }
 
 TEST(SaveDocument, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+  TINTWRIGHT_SKIP_WITHOUT_SYMLINKS();
   const TempFolder folder;
   const fs::path real = folder.File("real.dat");
   const fs::path link = folder.File("link.dat");
@@ -267,6 +304,7 @@ TEST(SaveDocument, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
 }
 
 TEST(SaveDocument, ThroughADanglingLinkCreatesTheFileItNames) {
+  TINTWRIGHT_SKIP_WITHOUT_SYMLINKS();
   const TempFolder folder;
   const fs::path link = folder.File("link.dat");
   fs::create_symlink("missing.dat", link);

@@ -12,6 +12,10 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "document/document_file.h"
 #include "document/system_calls.h"
 #include "error_message.h"
@@ -82,8 +86,11 @@ TEST(SaveFailures, RewritesInPlaceOnlyWhenTheFolderRefusesForWantOfPermission) {
     int reason;
     bool rewritten;
   };
-  for (const Case c : {Case{EACCES, true}, Case{EPERM, true}, Case{ENAMETOOLONG, false},
-                       Case{ENOSPC, false}, Case{EDQUOT, false}}) {
+  std::vector<Case> cases = {{EACCES, true}, {EPERM, true}, {ENAMETOOLONG, false}, {ENOSPC, false}};
+#ifdef EDQUOT  // Windows has no disk quota error
+  cases.push_back({EDQUOT, false});
+#endif
+  for (const Case c : cases) {
     SCOPED_TRACE(c.reason);
     const TempFolder folder;
     const fs::path path = folder.File("carcols.dat");
@@ -94,6 +101,67 @@ TEST(SaveFailures, RewritesInPlaceOnlyWhenTheFolderRefusesForWantOfPermission) {
     EXPECT_EQ(ReadBytes(path), c.rewritten ? kNew.Text() : kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
   }
+}
+
+TEST(SaveFailures, AFileAnotherProgramHoldsIsRefusedWithTheReasonAndKept) {
+  struct Case {
+    const char* held_at;
+    std::function<void(FileCalls&, const fs::path& target)> holds;
+  };
+  const std::vector<Case> cases = {
+      {"the open for writing",
+       [](FileCalls& calls, const fs::path& target) {
+         calls.open = [target](const fs::path& path, const char* mode) -> std::FILE* {
+           if (path != target) return OpenSystemFile(path, mode);
+           errno = EBUSY;
+           return nullptr;
+         };
+       }},
+      {"the replace",
+       [](FileCalls& calls, const fs::path&) {
+         calls.rename = [](const fs::path&, const fs::path&, std::error_code& error) {
+           error = std::make_error_code(std::errc::device_or_resource_busy);
+         };
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held_at);
+    const TempFolder folder;
+    const fs::path path = folder.File("carcols.dat");
+    WriteBytes(path, kOld);
+    FileCalls calls;
+    c.holds(calls, path);
+    EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, path, calls); }),
+              "Cannot create file " + PathText(path) + ": another program is using it");
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+  }
+}
+
+// Windows keeps another program's open file from being written or replaced,
+// as the game does with its table while it runs. A handle that shares no
+// writes stops the open for writing; one that shares them but not deletion
+// stops the replace.
+TEST(SaveFailures, AFileAnotherHandleHoldsOnWindowsIsRefusedAndKept) {
+#ifndef _WIN32
+  GTEST_SKIP() << "POSIX has no mandatory file sharing: another open handle never stops a save";
+#else
+  for (const DWORD shared :
+       {DWORD{0}, DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+    SCOPED_TRACE(shared);
+    const TempFolder folder;
+    const fs::path path = folder.File("carcols.dat");
+    WriteBytes(path, kOld);
+    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, shared, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string error = ErrorMessage([&] { SaveDocument(kNew, path); });
+    CloseHandle(held);
+    EXPECT_EQ(error, "Cannot create file " + PathText(path) + ": another program is using it");
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+  }
+#endif
 }
 
 // An in-place rewrite where every write to the user's file fails, so the
@@ -123,8 +191,10 @@ TEST(SaveFailures, AFailedRestoreKeepsTheOldBytesInARecoveryFileItNames) {
   const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, kOld);
   UnwritableInPlace unwritable;
-  const std::string error =
-      ErrorMessage([&] { SaveDocument(kNew, path, unwritable.Calls(recovery.File(""))); });
+  const auto thrown =
+      ThrownError([&] { SaveDocument(kNew, path, unwritable.Calls(recovery.File(""))); });
+  ASSERT_TRUE(thrown);
+  const std::string error = thrown->Message();
 
   ASSERT_EQ(recovery.Names().size(), 1u);
   const fs::path kept = recovery.File(*recovery.Names().begin());
@@ -133,6 +203,12 @@ TEST(SaveFailures, AFailedRestoreKeepsTheOldBytesInARecoveryFileItNames) {
                        "kept in " +
                        PathText(kept));
   EXPECT_EQ(ReadBytes(kept), kOld);
+  // The window shows both paths as the file system names them.
+  std::vector<fs::path> quoted;
+  for (const auto& piece : thrown->Pieces()) {
+    if (piece.is_path) quoted.push_back(piece.path);
+  }
+  EXPECT_EQ(quoted, (std::vector<fs::path>{path, kept}));
 }
 
 TEST(SaveFailures, AFailedRestoreWithoutARecoveryFileStillSaysTheFileIsDamaged) {
@@ -148,6 +224,7 @@ TEST(SaveFailures, AFailedRestoreWithoutARecoveryFileStillSaysTheFileIsDamaged) 
 }
 
 TEST(SaveFailures, AChainOfLinksThatLoopsIsRefusedAndKept) {
+  TINTWRIGHT_SKIP_WITHOUT_SYMLINKS();
   const TempFolder folder;
   const fs::path first = folder.File("first.dat");
   const fs::path second = folder.File("second.dat");
