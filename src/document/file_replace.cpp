@@ -104,9 +104,6 @@ void ReplaceFileContents(const fs::path& path, const ByteSource& source, const F
   if (!WriteFlushed(file.get(), source, calls) || !calls.sync(file.get()) || !file.Close()) {
     throw StreamWriteError();
   }
-  if (fs::is_regular_file(existing)) {
-    fs::permissions(file.path(), existing.permissions(), error);
-  }
   calls.rename(file.path(), target, error);
   if (error == std::errc::device_or_resource_busy) throw CannotCreateFile(path, kFileInUse);
   if (error) throw CannotCreateFile(path);

@@ -38,6 +38,26 @@ std::FILE* CreateNew(const std::filesystem::path& path) {
   return file;
 }
 
+// Replaces `to` with `from`, whose name is unique, so the backup name made
+// from it is too. The backup is asked for because without one Wine's replace
+// leaves a stray temporary file in the folder when the target is held.
+bool Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::path backup = from;
+  backup += ".replaced";
+  if (ReplaceFileW(to.c_str(), from.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                   nullptr, nullptr)) {
+    DeleteFileW(backup.c_str());
+    return true;
+  }
+  const unsigned long reason = GetLastError();
+  // The old file went to the backup and the new one did not take its place.
+  if (reason == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+    MoveFileExW(backup.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
+  }
+  SetLastError(reason);
+  return false;
+}
+
 }  // namespace
 
 std::FILE* OpenSystemFile(const std::filesystem::path& path, const char* mode) {
@@ -57,8 +77,7 @@ void MoveOver(const std::filesystem::path& from, const std::filesystem::path& to
   error.clear();
   std::error_code missing;
   const bool moved = std::filesystem::exists(to, missing)
-                         ? ReplaceFileW(to.c_str(), from.c_str(), nullptr,
-                                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                         ? Replace(from, to)
                          : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
   if (moved) return;
   const unsigned long reason = GetLastError();
@@ -81,6 +100,10 @@ std::FILE* OpenSystemFile(const std::filesystem::path& path, const char* mode) {
 
 void MoveOver(const std::filesystem::path& from, const std::filesystem::path& to,
               std::error_code& error) {
+  const auto existing = std::filesystem::status(to, error);
+  if (std::filesystem::is_regular_file(existing)) {
+    std::filesystem::permissions(from, existing.permissions(), error);
+  }
   std::filesystem::rename(from, to, error);
 }
 

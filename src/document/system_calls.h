@@ -13,8 +13,8 @@ namespace tintwright {
 // reason is in errno, EBUSY when another program holds the file.
 std::FILE* OpenSystemFile(const std::filesystem::path& path, const char* mode);
 
-// Renames `from` over `to` in one step, keeping the attributes `to` has on
-// Windows. A target another program holds gives
+// Renames `from` over `to` in one step; the file keeps the permissions (on
+// Windows the attributes) `to` had. A target another program holds gives
 // std::errc::device_or_resource_busy.
 void MoveOver(const std::filesystem::path& from, const std::filesystem::path& to,
               std::error_code& error);

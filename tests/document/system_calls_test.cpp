@@ -27,7 +27,7 @@ TEST(SystemCalls, AnExclusiveCreateRefusesAnExistingNameAndMakesANewOne) {
   const fs::path fresh = folder.File(u8"Новый.dat");
   std::FILE* created = OpenSystemFile(fresh, "wbx");
   ASSERT_NE(created, nullptr);
-  EXPECT_EQ(std::fputs("new", created), 1);
+  EXPECT_GE(std::fputs("new", created), 0);
   EXPECT_EQ(std::fclose(created), 0);
   EXPECT_EQ(ReadBytes(fresh), "new");
 }
