@@ -29,30 +29,48 @@ namespace fs = std::filesystem;
 const std::string kOld = "old\r\ntext\r\n";
 const LineDocument kNew = LineDocument::FromText("new text\r\nthat is longer\r\n");
 
+// A call that fails, and what the save reports then.
 TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
+  enum class Report { kStreamWrite, kCannotCreate, kInUse };
   struct Case {
     const char* call;
-    std::function<void(FileCalls&)> breaks;
-    bool cannot_create;  // else a stream write error
+    std::function<void(FileCalls&, const fs::path& target)> breaks;
+    Report report;
+  };
+  const auto rename_fails = [](std::errc reason) {
+    return [reason](FileCalls& calls, const fs::path&) {
+      calls.rename = [reason](const fs::path&, const fs::path&, std::error_code& error) {
+        error = std::make_error_code(reason);
+      };
+    };
   };
   const std::vector<Case> cases = {
-      {"flush", [](FileCalls& calls) { calls.flush = [](std::FILE*) { return EOF; }; }, false},
-      {"sync", [](FileCalls& calls) { calls.sync = [](std::FILE*) { return false; }; }, false},
+      {"flush",
+       [](FileCalls& calls, const fs::path&) { calls.flush = [](std::FILE*) { return EOF; }; },
+       Report::kStreamWrite},
+      {"sync",
+       [](FileCalls& calls, const fs::path&) { calls.sync = [](std::FILE*) { return false; }; },
+       Report::kStreamWrite},
       {"close",
-       [](FileCalls& calls) {
+       [](FileCalls& calls, const fs::path&) {
          calls.close = [](std::FILE* file) {
            std::fclose(file);
            return EOF;
          };
        },
-       false},
-      {"rename",
-       [](FileCalls& calls) {
-         calls.rename = [](const fs::path&, const fs::path&, std::error_code& error) {
-           error = std::make_error_code(std::errc::io_error);
+       Report::kStreamWrite},
+      {"rename", rename_fails(std::errc::io_error), Report::kCannotCreate},
+      // Another program holds the file.
+      {"rename of a held file", rename_fails(std::errc::device_or_resource_busy), Report::kInUse},
+      {"open of a held file for writing",
+       [](FileCalls& calls, const fs::path& target) {
+         calls.open = [target](const fs::path& path, const char* mode) -> std::FILE* {
+           if (path != target) return OpenSystemFile(path, mode);
+           errno = EBUSY;
+           return nullptr;
          };
        },
-       true},
+       Report::kInUse},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
@@ -60,9 +78,13 @@ TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
     const fs::path path = folder.File("carcols.dat");
     WriteBytes(path, kOld);
     FileCalls calls;
-    c.breaks(calls);
-    EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, path, calls); }),
-              c.cannot_create ? "Cannot create file " + PathText(path) : "Stream write error");
+    c.breaks(calls, path);
+    const std::string cannot_create = "Cannot create file " + PathText(path);
+    const std::string expected = c.report == Report::kStreamWrite ? "Stream write error"
+                                 : c.report == Report::kCannotCreate
+                                     ? cannot_create
+                                     : cannot_create + ": another program is using it";
+    EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, path, calls); }), expected);
     EXPECT_EQ(ReadBytes(path), kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
   }
@@ -99,41 +121,6 @@ TEST(SaveFailures, RewritesInPlaceOnlyWhenTheFolderRefusesForWantOfPermission) {
         ErrorMessage([&] { SaveDocument(kNew, path, RefusingNewFiles(c.reason)); });
     EXPECT_EQ(error, c.rewritten ? "" : "Cannot create file " + PathText(path));
     EXPECT_EQ(ReadBytes(path), c.rewritten ? kNew.Text() : kOld);
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
-  }
-}
-
-TEST(SaveFailures, AFileAnotherProgramHoldsIsRefusedWithTheReasonAndKept) {
-  struct Case {
-    const char* held_at;
-    std::function<void(FileCalls&, const fs::path& target)> holds;
-  };
-  const std::vector<Case> cases = {
-      {"the open for writing",
-       [](FileCalls& calls, const fs::path& target) {
-         calls.open = [target](const fs::path& path, const char* mode) -> std::FILE* {
-           if (path != target) return OpenSystemFile(path, mode);
-           errno = EBUSY;
-           return nullptr;
-         };
-       }},
-      {"the replace",
-       [](FileCalls& calls, const fs::path&) {
-         calls.rename = [](const fs::path&, const fs::path&, std::error_code& error) {
-           error = std::make_error_code(std::errc::device_or_resource_busy);
-         };
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.held_at);
-    const TempFolder folder;
-    const fs::path path = folder.File("carcols.dat");
-    WriteBytes(path, kOld);
-    FileCalls calls;
-    c.holds(calls, path);
-    EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, path, calls); }),
-              "Cannot create file " + PathText(path) + ": another program is using it");
-    EXPECT_EQ(ReadBytes(path), kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
   }
 }
