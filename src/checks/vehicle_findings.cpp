@@ -17,7 +17,14 @@ bool SameVehicleName(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Built by appending: GCC 12 at -O3 takes "'" + std::string(...) for an
+// overlapping copy and fails the Release build (-Wrestrict).
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
 
 std::string PairRange(int first, int last) {
   if (first == last) return "pair " + std::to_string(first);
