@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps screenshot format-check clean fuzz bench
+.PHONY: run test build deps screenshot format-check clean fuzz bench windows
 
 # Started from the project folder, so the Help menu finds tutorials/.
 run: build
@@ -37,6 +37,17 @@ bench: deps
 FUZZ_SECONDS ?= 60
 fuzz:
 	JOBS=$(JOBS) scripts/fuzz $(FUZZ_SECONDS)
+
+# The core, its tests and tintwright-check.exe cross-built for Windows, with
+# the tests and the checker run under Wine (scripts/windows-tests). The Linux
+# build gives the checker output to compare with. No Qt for the window there.
+WINDOWS_BUILD_DIR ?= build-windows
+windows: build
+	@scripts/install-deps g++-mingw-w64-x86-64-posix wine64 cmake make googletest
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWRIGHT_WINDOW=OFF -DTINTWRIGHT_GTEST_SOURCE=/usr/src/googletest
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	scripts/windows-tests $(WINDOWS_BUILD_DIR) $(BUILD_DIR)/src/tintwright-check
 
 format-check:
 	@command -v clang-format >/dev/null || scripts/install-deps clang-format

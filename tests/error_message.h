@@ -1,21 +1,29 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "document/editor_error.h"
 
 namespace tintwright {
 
-// Runs an operation and gives the whole message of the EditorError it threw, or
-// the empty text when it finished.
+// Runs an operation and gives the EditorError it threw, if any.
 template <typename Operation>
-std::string ErrorMessage(Operation&& operation) {
+std::optional<EditorError> ThrownError(Operation&& operation) {
   try {
     operation();
   } catch (const EditorError& error) {
-    return error.Message();
+    return error;
   }
-  return "";
+  return std::nullopt;
+}
+
+// The whole message of the EditorError an operation threw, or the empty text
+// when it finished.
+template <typename Operation>
+std::string ErrorMessage(Operation&& operation) {
+  const auto error = ThrownError(operation);
+  return error ? error->Message() : "";
 }
 
 }  // namespace tintwright

@@ -9,6 +9,14 @@
 #include <set>
 #include <string>
 
+// The mingw toolchain's std::filesystem cannot create symbolic links.
+#ifdef _WIN32
+#define TINTWRIGHT_SKIP_WITHOUT_SYMLINKS() \
+  GTEST_SKIP() << "std::filesystem of the mingw toolchain cannot create symbolic links"
+#else
+#define TINTWRIGHT_SKIP_WITHOUT_SYMLINKS() static_cast<void>(0)
+#endif
+
 namespace tintwright {
 
 // A fresh folder under the system's temp folder, removed with everything in it.
@@ -29,12 +37,12 @@ class TempFolder {
     std::filesystem::remove_all(path_, ignored);
   }
 
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  std::filesystem::path File(const std::filesystem::path& name) const { return path_ / name; }
 
   std::set<std::string> Names() const {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(path_))
-      names.insert(entry.path().filename().string());
+      names.insert(entry.path().filename().string());  // UTF-8 on Windows
     return names;
   }
 
@@ -42,13 +50,13 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   ASSERT_TRUE(out.good()) << path;
 }
 
-inline std::string ReadBytes(const std::string& path) {
+inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in.is_open()) << path;
   return std::string(std::istreambuf_iterator<char>(in), {});

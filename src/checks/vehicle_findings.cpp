@@ -17,10 +17,10 @@ bool SameVehicleName(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
 }
 
+// Built by appending: GCC 12 at -O3 takes "'" + std::string(...) for an
+// overlapping copy and fails the Release build (-Wrestrict).
 std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '\'';
+  std::string quoted = "'";
   quoted += text;
   quoted += '\'';
   return quoted;

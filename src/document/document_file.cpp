@@ -11,21 +11,22 @@
 #include "document/editor_error.h"
 #include "document/palette.h"
 #include "document/read_to_end.h"
+#include "document/system_calls.h"
 
 namespace tintwright {
 namespace {
 
 // The file's size as the folder lists it, so the bytes can be read with one
 // call; 0 when unknown (a folder, a device), and then they are read in chunks.
-std::size_t ListedSize(const std::string& path) {
+std::size_t ListedSize(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return 0;
   const auto size = std::filesystem::file_size(path, error);
   return error ? 0 : static_cast<std::size_t>(size);
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenSystemFile(path, "rb"),
                                                              &std::fclose);
   if (!file) throw CannotOpenFile(path);
   std::string bytes;
@@ -43,14 +44,15 @@ std::string ReadWholeFile(const std::string& path) {
 
 }  // namespace
 
-void LoadDocument(EditorState& state, const std::string& path) {
+void LoadDocument(EditorState& state, const std::filesystem::path& path) {
   state.document = LineDocument::FromFileBytes(ReadWholeFile(path));
   CollapseDoubleBlanks(state.document);
   RebuildPalette(state);
   state.document.PutLine(0, HeaderLine);
 }
 
-void SaveDocument(const LineDocument& document, const std::string& path, const FileCalls& calls) {
+void SaveDocument(const LineDocument& document, const std::filesystem::path& path,
+                  const FileCalls& calls) {
   ReplaceFileContents(
       path, [&document](const ByteSink& sink) { return document.WriteText(sink); }, calls);
 }

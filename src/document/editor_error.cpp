@@ -1,22 +1,53 @@
 #include "document/editor_error.h"
 
-namespace tintwright {
+#include <utility>
 
-EditorError CannotOpenFile(const std::string& path) {
-  return EditorError("Cannot open file " + path, path);
+namespace tintwright {
+namespace {
+
+using Piece = EditorError::Piece;
+
+std::string Joined(const std::vector<Piece>& pieces) {
+  std::string message;
+  for (const Piece& piece : pieces) message += piece.is_path ? PathText(piece.path) : piece.text;
+  return message;
 }
 
-EditorError CannotCreateFile(const std::string& path) {
-  return EditorError("Cannot create file " + path, path);
+}  // namespace
+
+std::string PathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+EditorError::EditorError(std::vector<Piece> pieces) : EditorError(pieces, Joined(pieces)) {}
+
+EditorError::EditorError(std::vector<Piece> pieces, std::string message)
+    : std::runtime_error(message), pieces_(std::move(pieces)), message_(std::move(message)) {}
+
+EditorError CannotOpenFile(const std::filesystem::path& path) {
+  return EditorError({Piece::Text("Cannot open file "), Piece::Path(path)});
+}
+
+EditorError CannotCreateFile(const std::filesystem::path& path, const std::string& reason) {
+  std::vector<Piece> pieces = {Piece::Text("Cannot create file "), Piece::Path(path)};
+  if (!reason.empty()) pieces.push_back(Piece::Text(reason));
+  return EditorError(std::move(pieces));
 }
 
 EditorError StreamWriteError() { return EditorError("Stream write error"); }
 
-EditorError FileNotRestored(const std::string& path, const std::string& recovery) {
-  const std::string damaged = StreamWriteError().Message() + ". " + path +
-                              " could not be put back as it was and is damaged";
-  if (recovery.empty()) return EditorError(damaged + "; its old contents could not be kept");
-  return EditorError(damaged + "; its old contents are kept in " + recovery);
+EditorError FileNotRestored(const std::filesystem::path& path,
+                            const std::filesystem::path& recovery) {
+  std::vector<Piece> pieces = {Piece::Text(StreamWriteError().Message() + ". "), Piece::Path(path),
+                               Piece::Text(" could not be put back as it was and is damaged")};
+  if (recovery.empty()) {
+    pieces.push_back(Piece::Text("; its old contents could not be kept"));
+  } else {
+    pieces.push_back(Piece::Text("; its old contents are kept in "));
+    pieces.push_back(Piece::Path(recovery));
+  }
+  return EditorError(std::move(pieces));
 }
 
 EditorError TextExceedsCapacity() { return EditorError("Text exceeds memo capacity"); }

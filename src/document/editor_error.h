@@ -1,40 +1,59 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tintwright {
+
+// A path's text in a message: its bytes on POSIX, UTF-8 on Windows.
+std::string PathText(const std::filesystem::path& path);
 
 // A failure that ends the current command. Its message is shown to the user
 // as it stands, so it carries the exact text of the report. A message may
 // quote file bytes, NUL included: Message() has all of it, while what()
 // stops at the first NUL.
 //
-// Messages about a file end with its path. The path is kept apart as well:
-// it is in the file system's encoding, while the rest of a message is in the
-// document's code page, and the window decodes each its own way.
+// The paths a message quotes are kept apart as well: the rest of a message is
+// in the document's code page, and the window shows each path as the file
+// system names it. Pieces() gives the message in order, text and paths.
 class EditorError : public std::runtime_error {
  public:
-  explicit EditorError(const std::string& message, std::string path = {})
-      : std::runtime_error(message), message_(message), path_(std::move(path)) {}
+  struct Piece {
+    std::string text;  // document code page; empty for a path
+    std::filesystem::path path;
+    bool is_path = false;
+
+    static Piece Text(std::string text) { return Piece{std::move(text), {}, false}; }
+    static Piece Path(std::filesystem::path path) { return Piece{{}, std::move(path), true}; }
+  };
+
+  explicit EditorError(const std::string& message) : EditorError({Piece::Text(message)}) {}
+  explicit EditorError(std::vector<Piece> pieces);
 
   const std::string& Message() const { return message_; }
-
-  // The path the message ends with, or the empty text.
-  const std::string& Path() const { return path_; }
+  const std::vector<Piece>& Pieces() const { return pieces_; }
 
  private:
+  EditorError(std::vector<Piece> pieces, std::string message);
+
+  std::vector<Piece> pieces_;
   std::string message_;
-  std::string path_;
 };
 
-EditorError CannotOpenFile(const std::string& path);
-EditorError CannotCreateFile(const std::string& path);
+// What the save adds to CannotCreateFile when another program holds the file.
+inline constexpr char kFileInUse[] = ": another program is using it";
+
+EditorError CannotOpenFile(const std::filesystem::path& path);
+// `reason`, when given, follows the path.
+EditorError CannotCreateFile(const std::filesystem::path& path, const std::string& reason = {});
 EditorError StreamWriteError();
 // A write that stopped short and left the file neither old nor new. The old
 // bytes were kept at `recovery`, or could not be kept when it is empty.
-EditorError FileNotRestored(const std::string& path, const std::string& recovery);
+EditorError FileNotRestored(const std::filesystem::path& path,
+                            const std::filesystem::path& recovery);
 EditorError TextExceedsCapacity();
 EditorError ListIndexOutOfBounds(long long index);
 EditorError NotAnInteger(const std::string& text);

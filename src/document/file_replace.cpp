@@ -20,7 +20,7 @@ constexpr std::size_t kWriteBufferSize = 256 * 1024;
 
 // Follows links, so the save replaces the file a link points to, not the
 // link, even when that file does not exist yet.
-fs::path ResolvedTarget(const std::string& path) {
+fs::path ResolvedTarget(const fs::path& path) {
   fs::path target = path;
   std::error_code error;
   for (int hops = 0; fs::is_symlink(target, error); ++hops) {
@@ -31,11 +31,14 @@ fs::path ResolvedTarget(const std::string& path) {
   return target;
 }
 
-bool IsWritable(const fs::path& target, const FileCalls& calls) {
-  std::FILE* file = calls.open(target.string(), "r+b");
-  if (file == nullptr) return false;
+// Refuses a file that refuses writes: a rename would replace it all the same.
+void RefuseUnwritable(const fs::path& path, const fs::path& target, const FileCalls& calls) {
+  errno = 0;
+  std::FILE* file = calls.open(target, "r+b");
+  if (file == nullptr) {
+    throw CannotCreateFile(path, HeldByAnotherProgram(errno) ? kFileInUse : "");
+  }
   calls.close(file);
-  return true;
 }
 
 // The file name is cut short so a long one still leaves room for the suffix.
@@ -44,8 +47,10 @@ fs::path SiblingName(const fs::path& target, unsigned long long tag) {
   static constexpr std::size_t kLongestKeptName = 100;
   std::string suffix;
   for (int i = 0; i < 12; ++i, tag >>= 4) suffix += kHex[tag & 0xF];
-  const std::string name = target.filename().string().substr(0, kLongestKeptName);
-  return target.parent_path() / ("." + name + ".saving-" + suffix);
+  const fs::path::string_type name = target.filename().native().substr(0, kLongestKeptName);
+  fs::path sibling = target.parent_path() / ".";
+  sibling += name;
+  return sibling += ".saving-" + suffix;
 }
 
 // Whether a failed create was the folder refusing new files. A call that
@@ -63,7 +68,7 @@ std::FILE* CreateSibling(const fs::path& target, const FileCalls& calls, fs::pat
     created = SiblingName(target, tags());
     errno = 0;
     // "x": fail rather than reuse a name that already exists.
-    if (std::FILE* file = calls.open(created.string(), "wbx")) return file;
+    if (std::FILE* file = calls.open(created, "wbx")) return file;
     const int reason = errno;
     std::error_code error;
     if (!fs::exists(created, error)) {
@@ -76,13 +81,11 @@ std::FILE* CreateSibling(const fs::path& target, const FileCalls& calls, fs::pat
 
 }  // namespace
 
-void ReplaceFileContents(const std::string& path, const ByteSource& source,
-                         const FileCalls& calls) {
+void ReplaceFileContents(const fs::path& path, const ByteSource& source, const FileCalls& calls) {
   const fs::path target = ResolvedTarget(path);
   std::error_code error;
   const auto existing = fs::status(target, error);
-  // A rename would replace a file that refuses writes; refuse the save instead.
-  if (fs::exists(existing) && !IsWritable(target, calls)) throw CannotCreateFile(path);
+  if (fs::exists(existing)) RefuseUnwritable(path, target, calls);
 
   fs::path sibling_path;
   bool permission_refused = false;
@@ -101,10 +104,8 @@ void ReplaceFileContents(const std::string& path, const ByteSource& source,
   if (!WriteFlushed(file.get(), source, calls) || !calls.sync(file.get()) || !file.Close()) {
     throw StreamWriteError();
   }
-  if (fs::is_regular_file(existing)) {
-    fs::permissions(file.path(), existing.permissions(), error);
-  }
   calls.rename(file.path(), target, error);
+  if (error == std::errc::device_or_resource_busy) throw CannotCreateFile(path, kFileInUse);
   if (error) throw CannotCreateFile(path);
   file.Keep();
   SyncFolder(target.parent_path());

@@ -3,21 +3,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <string>
 #include <string_view>
 #include <system_error>
 
-#include "document/disk_sync.h"
+#include "document/system_calls.h"
 
 namespace tintwright {
 
-// The file calls a save makes. The defaults are the standard ones; tests swap
-// in versions that fail at a chosen point. `open` reports why it failed
-// through errno, as std::fopen does; `close` must release the file whatever
-// it returns, as std::fclose does.
+// The file calls a save makes. The defaults are the system's; tests swap in
+// versions that fail at a chosen point. `open` reports why it failed through
+// errno, as std::fopen does; `close` must release the file whatever it
+// returns, as std::fclose does.
 struct FileCalls {
-  std::function<std::FILE*(const std::string& path, const char* mode)> open =
-      [](const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); };
+  std::function<std::FILE*(const std::filesystem::path& path, const char* mode)> open =
+      &OpenSystemFile;
   std::function<std::size_t(const char* data, std::size_t size, std::FILE* file)> write =
       [](const char* data, std::size_t size, std::FILE* file) {
         return std::fwrite(data, 1, size, file);
@@ -27,8 +26,7 @@ struct FileCalls {
   std::function<int(std::FILE* file)> close = [](std::FILE* file) { return std::fclose(file); };
   std::function<void(const std::filesystem::path& from, const std::filesystem::path& to,
                      std::error_code& error)>
-      rename = [](const std::filesystem::path& from, const std::filesystem::path& to,
-                  std::error_code& error) { std::filesystem::rename(from, to, error); };
+      rename = &MoveOver;
   // Where the old bytes go when a file rewritten in place cannot be put back.
   std::function<std::filesystem::path()> recovery_folder = [] {
     std::error_code error;
@@ -54,9 +52,10 @@ using ByteSource = std::function<bool(const ByteSink& sink)>;
 // for want of permission while their files stay writable; there, and only
 // there, the file is rewritten in place (look in in_place_rewrite.h).
 //
-// Throws CannotCreateFile when no file can be made or replaced, and
-// StreamWriteError when a write stops short.
-void ReplaceFileContents(const std::string& path, const ByteSource& source,
+// Throws CannotCreateFile when no file can be made or replaced (saying so
+// when another program holds the file), and StreamWriteError when a write
+// stops short.
+void ReplaceFileContents(const std::filesystem::path& path, const ByteSource& source,
                          const FileCalls& calls = {});
 
 }  // namespace tintwright

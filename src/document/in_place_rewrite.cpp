@@ -41,8 +41,9 @@ fs::path KeepRecoveryCopy(const fs::path& target, std::string_view old_bytes,
                           const FileCalls& calls) {
   const fs::path folder = calls.recovery_folder();
   if (folder.empty()) return {};
-  const fs::path copy = folder / (target.filename().string() + ".recovered-" + RandomTag());
-  std::FILE* opened = calls.open(copy.string(), "wbx");
+  fs::path copy = folder / target.filename();
+  copy += ".recovered-" + RandomTag();
+  std::FILE* opened = calls.open(copy, "wbx");
   if (opened == nullptr) return {};
   NewFile file(opened, copy, calls);
   if (!WriteFlushed(file.get(), BytesOf(old_bytes), calls) || !calls.sync(file.get()) ||
@@ -55,10 +56,10 @@ fs::path KeepRecoveryCopy(const fs::path& target, std::string_view old_bytes,
 
 }  // namespace
 
-void RewriteInPlace(const std::string& path, const fs::path& target, const ByteSource& source,
+void RewriteInPlace(const fs::path& path, const fs::path& target, const ByteSource& source,
                     const FileCalls& calls) {
   // "r+b" opens an existing, writable file without truncating it.
-  std::FILE* opened = calls.open(target.string(), "r+b");
+  std::FILE* opened = calls.open(target, "r+b");
   if (opened == nullptr) throw CannotCreateFile(path);
   OpenFile file(opened, calls);
   const std::string old_bytes = ReadToEnd(file.get());
@@ -70,7 +71,7 @@ void RewriteInPlace(const std::string& path, const fs::path& target, const ByteS
   if (Overwrite(file.get(), target, BytesOf(old_bytes), calls) && file.Close()) {
     throw StreamWriteError();
   }
-  throw FileNotRestored(path, KeepRecoveryCopy(target, old_bytes, calls).string());
+  throw FileNotRestored(path, KeepRecoveryCopy(target, old_bytes, calls));
 }
 
 }  // namespace tintwright

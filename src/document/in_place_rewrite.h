@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 #include "document/file_replace.h"
 
@@ -17,7 +16,7 @@ namespace tintwright {
 // Throws CannotCreateFile when the file cannot be opened or read,
 // StreamWriteError when the new bytes did not get in but the old ones are
 // back, and FileNotRestored when neither is whole.
-void RewriteInPlace(const std::string& path, const std::filesystem::path& target,
+void RewriteInPlace(const std::filesystem::path& path, const std::filesystem::path& target,
                     const ByteSource& source, const FileCalls& calls);
 
 }  // namespace tintwright

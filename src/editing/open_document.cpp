@@ -24,7 +24,7 @@ class VehicleLineFollower {
 
 }  // namespace
 
-void OpenDocument(EditorState& state, const std::string& path, int chosen_vehicle) {
+void OpenDocument(EditorState& state, const std::filesystem::path& path, int chosen_vehicle) {
   const VehicleLineFollower follower(state, chosen_vehicle);
   LoadDocument(state, path);
 }

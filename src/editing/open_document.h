@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 #include "document/editor_state.h"
 
@@ -10,6 +10,6 @@ namespace tintwright {
 // new text, so a pair edit right after a load never lands on the line the
 // vehicle had in the previous file. This holds even when the load stops in
 // the palette, since the "car" line has been found by then.
-void OpenDocument(EditorState& state, const std::string& path, int chosen_vehicle);
+void OpenDocument(EditorState& state, const std::filesystem::path& path, int chosen_vehicle);
 
 }  // namespace tintwright

@@ -2,9 +2,15 @@
 // line, where the editor and the game would read it differently.
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
-#include <string>
 #include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "checks/table_check.h"
 #include "document/document_file.h"
@@ -31,7 +37,8 @@ constexpr std::string_view kUsage =
     "2 when a file cannot be read (its error goes to standard error).\n";
 
 // Checks one file; returns its exit status.
-int CheckFile(const std::string& path) {
+int CheckFile(const std::filesystem::path& path) {
+  const std::string shown = tintwright::PathText(path);
   tintwright::EditorState state;
   try {
     tintwright::LoadDocument(state, path);
@@ -40,32 +47,45 @@ int CheckFile(const std::string& path) {
     // appended that line's entry to the palette; the check reports the line.
     // Any earlier failure leaves the fresh state's palette empty.
     if (state.Palette.empty()) {
-      std::cerr << path << ": " << error.what() << '\n';
+      std::cerr << shown << ": " << error.what() << '\n';
       return kUnreadable;
     }
   }
   const auto findings = tintwright::CheckTable(state);
   for (const auto& finding : findings) {
-    std::cout << path << ':' << finding.line << ": " << finding.text << '\n';
+    std::cout << shown << ':' << finding.line << ": " << finding.text << '\n';
   }
   return findings.empty() ? kAllClean : kFindings;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) {
+int CheckFiles(const std::vector<std::filesystem::path>& arguments) {
+  if (arguments.empty()) {
     std::cerr << kUsage;
     return kUnreadable;
   }
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
+  for (const auto& argument : arguments) {
     if (argument == "--help" || argument == "-h") {
       std::cout << kUsage;
       return kAllClean;
     }
   }
   int status = kAllClean;
-  for (int i = 1; i < argc; ++i) status = std::max(status, CheckFile(argv[i]));
+  for (const auto& path : arguments) status = std::max(status, CheckFile(path));
   return status;
 }
+
+}  // namespace
+
+// Windows hands narrow arguments over in its code page, which cannot spell
+// every file name; the wide ones are exact. Its text-mode output would also
+// end lines with CR LF, so the report would differ from one system to the
+// other.
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  return CheckFiles({argv + 1, argv + argc});
+}
+#else
+int main(int argc, char** argv) { return CheckFiles({argv + 1, argv + argc}); }
+#endif

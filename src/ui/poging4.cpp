@@ -157,7 +157,7 @@ void TForm1::Load1Click() {
   RunCommand([this] {
     const auto path = dialogs_.ChooseFileToOpen();
     if (!path) return;
-    OpenDocument(state_, PathBytes(*path), ChosenVehicle());
+    OpenDocument(state_, FilePath(*path), ChosenVehicle());
     ui_->Label1->clear();
   });
   ShowTableStatus();
@@ -166,7 +166,7 @@ void TForm1::Load1Click() {
 void TForm1::Save1Click() {
   RunCommand([this] {
     if (const auto path = dialogs_.ChooseFileToSave()) {
-      SaveDocument(state_.document, PathBytes(*path));
+      SaveDocument(state_.document, FilePath(*path));
     }
   });
 }

@@ -8,15 +8,6 @@ std::string ErrorReportText(std::string_view message) {
   return text;
 }
 
-ErrorReportParts SplitErrorReport(std::string_view message, std::string_view path) {
-  const std::string report = ErrorReportText(message);
-  const std::string_view ending = std::string_view(report).substr(message.size());
-  if (path.empty() || !message.ends_with(path))
-    return {std::string(message), {}, std::string(ending)};
-  return {std::string(message.substr(0, message.size() - path.size())), std::string(path),
-          std::string(ending)};
-}
-
 std::string ApplicationTitle(std::string_view executable_file_name) {
   std::string title(executable_file_name.substr(0, executable_file_name.find('.')));
   for (std::size_t i = 1; i < title.size(); ++i) {

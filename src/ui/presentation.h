@@ -10,16 +10,6 @@ namespace tintwright {
 // does not).
 std::string ErrorReportText(std::string_view message);
 
-// An error report cut where its encodings meet: a message about a file ends
-// with the file's path, which is in the file system's encoding, while the
-// rest is in the document's code page.
-struct ErrorReportParts {
-  std::string text;    // document code page
-  std::string path;    // file system encoding; empty when the message names no file
-  std::string ending;  // the added period, if any
-};
-ErrorReportParts SplitErrorReport(std::string_view message, std::string_view path);
-
 // The caption of every prompt, message and error box: the executable's file
 // name cut at its first ".", every ASCII letter after the first in lower case
 // ("ABC.EXE" gives "Abc").

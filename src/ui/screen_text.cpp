@@ -1,6 +1,6 @@
 #include "ui/screen_text.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include "document/editor_error.h"
 #include "document/windows1251.h"
@@ -15,15 +15,24 @@ QString ToScreen(std::string_view document_bytes) {
 
 std::string FromScreen(const QString& text) { return Windows1251FromUtf8(text.toStdString()); }
 
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::filesystem::path FilePath(const QString& path) { return QFileInfo(path).filesystemFilePath(); }
+
+QString PathOnScreen(const std::filesystem::path& path) {
+  return QString::fromStdU16String(path.u16string());
+}
 
 QString ErrorReportOf(const std::exception& failure) {
   const auto* editor_error = dynamic_cast<const EditorError*>(&failure);
-  const ErrorReportParts parts =
-      editor_error ? SplitErrorReport(editor_error->Message(), editor_error->Path())
-                   : SplitErrorReport(failure.what(), {});
-  return ToScreen(parts.text) + QFile::decodeName(QByteArray::fromStdString(parts.path)) +
-         ToScreen(parts.ending);
+  const std::string message = editor_error ? editor_error->Message() : failure.what();
+  QString report;
+  if (editor_error) {
+    for (const EditorError::Piece& piece : editor_error->Pieces()) {
+      report += piece.is_path ? PathOnScreen(piece.path) : ToScreen(piece.text);
+    }
+  } else {
+    report = ToScreen(message);
+  }
+  return report + ToScreen(ErrorReportText(message).substr(message.size()));
 }
 
 }  // namespace tintwright

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,12 +13,13 @@ namespace tintwright {
 QString ToScreen(std::string_view document_bytes);
 std::string FromScreen(const QString& text);
 
-// A path as the core takes it, and back: the file system's own encoding,
-// never the document's.
-std::string PathBytes(const QString& path);
+// A path as the core takes it, and back, by the toolkit's own conversion
+// (wide on Windows): the file system's encoding, never the document's.
+std::filesystem::path FilePath(const QString& path);
+QString PathOnScreen(const std::filesystem::path& path);
 
-// The error report's text for a failure: the message, a path in it shown as
-// the file system names it, and the period the report adds.
+// The error report's text for a failure: the message, the paths in it shown
+// as the file system names them, and the period the report adds.
 QString ErrorReportOf(const std::exception& failure);
 
 }  // namespace tintwright

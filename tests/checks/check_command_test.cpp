@@ -21,7 +21,7 @@ CheckerRun RunChecker(const std::vector<std::string>& arguments) {
   const TempFolder folder;
   std::string command = "'" TINTWRIGHT_CHECK_COMMAND "'";
   for (const auto& argument : arguments) command += " '" + argument + "'";
-  command += " >'" + folder.File("out") + "' 2>'" + folder.File("err") + "'";
+  command += " >'" + folder.File("out").string() + "' 2>'" + folder.File("err").string() + "'";
   const int result = std::system(command.c_str());
   CheckerRun run;
   if (WIFEXITED(result)) run.status = WEXITSTATUS(result);

@@ -16,6 +16,7 @@
 
 #include "document/document_file.h"
 #include "document/fixed_texts.h"
+#include "document/system_calls.h"
 #include "error_message.h"
 #include "temp_folder.h"
 
@@ -53,7 +54,7 @@ std::string ExpectedLoad(const std::string& bytes) {
 }
 
 // The whole file in one read: the tests here handle tens of megabytes.
-std::string FileBytes(const std::string& path) {
+std::string FileBytes(const fs::path& path) {
   std::string bytes(fs::file_size(path), '\0');
   std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<long>(bytes.size()));
   return bytes;
@@ -87,7 +88,7 @@ TEST(BadInput, DamagedBinaryAndHugeFilesLoadAsTheirBytesSay) {
     SCOPED_TRACE(name);
     ASSERT_EQ(bytes.find("\ncar\n"), std::string::npos);
     const TempFolder folder;
-    const std::string path = folder.File("carcols.dat");
+    const fs::path path = folder.File("carcols.dat");
     WriteBytes(path, bytes);
     EditorState state;
     LoadDocument(state, path);
@@ -99,7 +100,7 @@ TEST(BadInput, DamagedBinaryAndHugeFilesLoadAsTheirBytesSay) {
 TEST(BadInput, PathsThatCannotBeLoadedGiveTheExactErrorAndChangeNothing) {
   struct Case {
     const char* name;
-    std::function<std::string(const TempFolder&)> path;
+    std::function<fs::path(const TempFolder&)> path;
     bool save_refused = true;
   };
   const std::vector<Case> cases = {
@@ -116,22 +117,23 @@ TEST(BadInput, PathsThatCannotBeLoadedGiveTheExactErrorAndChangeNothing) {
        },
        false},
       {"a missing parent folder",
-       [](const TempFolder& folder) { return folder.File("missing") + "/carcols.dat"; }},
+       [](const TempFolder& folder) { return folder.File("missing") / "carcols.dat"; }},
       {"a name too long",
        [](const TempFolder& folder) { return folder.File(std::string(300, 'n')); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const TempFolder folder;
-    const std::string path = c.path(folder);
+    const fs::path path = c.path(folder);
     const std::set<std::string> names = folder.Names();
     EditorState state;
     const LineDocument placeholder = state.document;
-    EXPECT_EQ(ErrorMessage([&] { LoadDocument(state, path); }), "Cannot open file " + path);
+    EXPECT_EQ(ErrorMessage([&] { LoadDocument(state, path); }),
+              "Cannot open file " + PathText(path));
     EXPECT_EQ(state.document, placeholder);
     if (c.save_refused) {
       EXPECT_EQ(ErrorMessage([&] { SaveDocument(state.document, path); }),
-                "Cannot create file " + path);
+                "Cannot create file " + PathText(path));
       EXPECT_EQ(folder.Names(), names);
     } else {
       SaveDocument(state.document, path);
@@ -142,17 +144,17 @@ TEST(BadInput, PathsThatCannotBeLoadedGiveTheExactErrorAndChangeNothing) {
 
 TEST(BadInput, AFolderThatRefusesNewFilesGetsNoNewFile) {
   const TempFolder folder;
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   FileCalls calls;
-  calls.open = [](const std::string& opened, const char* mode) -> std::FILE* {
+  calls.open = [](const fs::path& opened, const char* mode) -> std::FILE* {
     if (std::string(mode).find('w') != std::string::npos) {
       errno = EACCES;
       return nullptr;
     }
-    return std::fopen(opened.c_str(), mode);
+    return OpenSystemFile(opened, mode);
   };
   EXPECT_EQ(ErrorMessage([&] { SaveDocument(EditorState().document, path, calls); }),
-            "Cannot create file " + path);
+            "Cannot create file " + PathText(path));
   EXPECT_TRUE(folder.Names().empty());
 }
 

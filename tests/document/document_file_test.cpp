@@ -10,6 +10,7 @@
 
 #include "document/editor_state.h"
 #include "document/fixed_texts.h"
+#include "document/system_calls.h"
 #include "error_message.h"
 #include "temp_folder.h"
 
@@ -47,7 +48,7 @@ TEST(DocumentFile, LoadThenSaveNormalisesBreaksAndHalvesBlankRuns) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const TempFolder folder;
-    const std::string path = folder.File("carcols.dat");
+    const fs::path path = folder.File("carcols.dat");
     WriteBytes(path, c.file);
     EditorState state;
     LoadDocument(state, path);
@@ -59,7 +60,7 @@ TEST(DocumentFile, LoadThenSaveNormalisesBreaksAndHalvesBlankRuns) {
 
 TEST(DocumentFile, SampleTableLoadsAndSavesToItsExpectedForm) {
   const TempFolder folder;
-  const std::string saved = folder.File("carcols.dat");
+  const fs::path saved = folder.File("carcols.dat");
   EditorState state;
   LoadDocument(state, std::string(TINTWRIGHT_FIXTURES) + "/carcols.dat");
   SaveDocument(state.document, saved);
@@ -73,26 +74,50 @@ TEST(DocumentFile, SampleTableLoadsAndSavesToItsExpectedForm) {
   EXPECT_EQ(ReadBytes(saved), expected);
 }
 
+// Windows users' folders are often named in Cyrillic, which no narrow path
+// spells there in every code page.
+TEST(DocumentFile, LoadsAndSavesThroughCyrillicNamesAndQuotesThemInUtf8) {
+  const TempFolder folder;
+  const fs::path mods = folder.File(u8"Моды");
+  fs::create_directory(mods);
+  const fs::path path = mods / u8"Карколс.dat";
+  WriteBytes(path, ReadBytes(std::string(TINTWRIGHT_FIXTURES) + "/carcols.dat"));
+  EditorState state;
+  LoadDocument(state, path);
+  SaveDocument(state.document, path);
+  EXPECT_EQ(ReadBytes(path), ReadBytes(std::string(TINTWRIGHT_FIXTURES) + "/carcols.loaded.dat"));
+  const std::vector<fs::path> entries{fs::directory_iterator(mods), fs::directory_iterator()};
+  EXPECT_EQ(entries, std::vector<fs::path>{path});
+
+  const fs::path missing = mods / u8"Нет.dat";
+  const auto error = ThrownError([&] { LoadDocument(state, missing); });
+  ASSERT_TRUE(error);
+  EXPECT_TRUE(error->Message().starts_with("Cannot open file "));
+  EXPECT_TRUE(error->Message().ends_with("\xD0\x9D\xD0\xB5\xD1\x82.dat")) << error->Message();
+  EXPECT_EQ(error->Pieces().back().path, missing);
+}
+
 TEST(DocumentFile, FailedLoadReportsThePathAndKeepsTheDocument) {
   const TempFolder folder;
-  const std::string loaded = folder.File("loaded.dat");
+  const fs::path loaded = folder.File("loaded.dat");
   WriteBytes(loaded, "x\r\nkept\r\n");
-  const std::string folder_path = folder.File("folder.dat");
+  const fs::path folder_path = folder.File("folder.dat");
   fs::create_directory(folder_path);
 
-  for (const std::string& path : {folder.File("missing.dat"), folder_path}) {
+  for (const fs::path& path : {folder.File("missing.dat"), folder_path}) {
     SCOPED_TRACE(path);
     EditorState state;
     LoadDocument(state, loaded);
     const LineDocument before = state.document;
-    EXPECT_EQ(ErrorMessage([&] { LoadDocument(state, path); }), "Cannot open file " + path);
+    EXPECT_EQ(ErrorMessage([&] { LoadDocument(state, path); }),
+              "Cannot open file " + PathText(path));
     EXPECT_EQ(state.document, before);
   }
 }
 
 TEST(DocumentFile, SaveBeforeAnyLoadWritesTheWindows1251Placeholder) {
   const TempFolder folder;
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   const EditorState state;
   SaveDocument(state.document, path);
   const std::string bytes = ReadBytes(path);
@@ -132,25 +157,25 @@ TEST(DocumentFile, SaveBeforeAnyLoadWritesTheWindows1251Placeholder) {
 
 TEST(SaveDocument, MissingFolderOrADirectoryInTheWayCannotBeCreated) {
   const TempFolder folder;
-  const std::string in_missing_folder = folder.File("no-such-folder") + "/carcols.dat";
+  const fs::path in_missing_folder = folder.File("no-such-folder") / "carcols.dat";
   const auto document = LineDocument::FromText("new\r\n");
   EXPECT_EQ(ErrorMessage([&] { SaveDocument(document, in_missing_folder); }),
-            "Cannot create file " + in_missing_folder);
+            "Cannot create file " + PathText(in_missing_folder));
   EXPECT_TRUE(folder.Names().empty());
 
-  const std::string directory = folder.File("carcols.dat");
+  const fs::path directory = folder.File("carcols.dat");
   fs::create_directory(directory);
-  WriteBytes(directory + "/inside.txt", "inside");
+  WriteBytes(directory / "inside.txt", "inside");
   EXPECT_EQ(ErrorMessage([&] { SaveDocument(document, directory); }),
-            "Cannot create file " + directory);
+            "Cannot create file " + PathText(directory));
   EXPECT_TRUE(fs::is_directory(directory));
-  EXPECT_EQ(ReadBytes(directory + "/inside.txt"), "inside");
+  EXPECT_EQ(ReadBytes(directory / "inside.txt"), "inside");
   EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
 }
 
 TEST(SaveDocument, ShortWriteKeepsTheOldFileAndLeavesNothingBehind) {
   const TempFolder folder;
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, "old\r\ntext\r\n");
   FileCalls calls;
   calls.write = [](const char* data, std::size_t size, std::FILE* file) {
@@ -166,16 +191,16 @@ TEST(SaveDocument, ShortWriteKeepsTheOldFileAndLeavesNothingBehind) {
 
 TEST(SaveDocument, RefusesAFileThatCannotBeOpenedForWriting) {
   const TempFolder folder;
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, "old");
   FileCalls calls;
-  calls.open = [&](const std::string& opened, const char* mode) -> std::FILE* {
+  calls.open = [&](const fs::path& opened, const char* mode) -> std::FILE* {
     if (opened == path && std::string(mode) == "r+b")
       return nullptr;  // as a read-only file answers
-    return std::fopen(opened.c_str(), mode);
+    return OpenSystemFile(opened, mode);
   };
   EXPECT_EQ(ErrorMessage([&] { SaveDocument(LineDocument::FromText("new"), path, calls); }),
-            "Cannot create file " + path);
+            "Cannot create file " + PathText(path));
   EXPECT_EQ(ReadBytes(path), "old");
   EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
 }
@@ -186,10 +211,10 @@ struct NoNewFiles {
 
   FileCalls Calls() {
     FileCalls calls;
-    calls.open = [this](const std::string& path, const char* mode) -> std::FILE* {
+    calls.open = [this](const fs::path& path, const char* mode) -> std::FILE* {
       modes.emplace_back(mode);
-      if (path.find(".saving-") != std::string::npos) return nullptr;
-      return std::fopen(path.c_str(), mode);
+      if (path.filename().string().find(".saving-") != std::string::npos) return nullptr;
+      return OpenSystemFile(path, mode);
     };
     return calls;
   }
@@ -201,7 +226,7 @@ TEST(SaveDocument, FolderWithoutNewFilesRewritesAnExistingFileInPlace) {
        {std::string("old\r\n"), std::string(new_text.size(), 'o'), std::string(500, 'o')}) {
     SCOPED_TRACE(old_text.size());
     const TempFolder folder;
-    const std::string path = folder.File("carcols.dat");
+    const fs::path path = folder.File("carcols.dat");
     WriteBytes(path, old_text);
     NoNewFiles refusing;
     SaveDocument(LineDocument::FromText(new_text), path, refusing.Calls());
@@ -213,7 +238,7 @@ TEST(SaveDocument, FolderWithoutNewFilesRewritesAnExistingFileInPlace) {
 
 TEST(SaveDocument, FolderWithoutNewFilesPutsTheOldBytesBackAfterAShortWrite) {
   const TempFolder folder;
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, "old old old old");
   NoNewFiles refusing;
   FileCalls calls = refusing.Calls();
@@ -232,29 +257,43 @@ TEST(SaveDocument, FolderWithoutNewFilesPutsTheOldBytesBackAfterAShortWrite) {
 
 TEST(SaveDocument, FolderWithoutNewFilesCannotCreateAMissingFile) {
   const TempFolder folder;
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   NoNewFiles refusing;
   EXPECT_EQ(
       ErrorMessage([&] { SaveDocument(LineDocument::FromText("new"), path, refusing.Calls()); }),
-      "Cannot create file " + path);
+      "Cannot create file " + PathText(path));
   EXPECT_TRUE(folder.Names().empty());
 }
 
 TEST(SaveDocument, KeepsTheModeBitsOfTheFileItReplaces) {
   const TempFolder folder;
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, "old");
+#ifdef _WIN32
+  // Of the mode bits Windows has only the read-only attribute: such a file
+  // is refused, not replaced, and keeps it.
+  const auto writes = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(path, writes, fs::perm_options::remove);
+  EXPECT_EQ(ErrorMessage([&] { SaveDocument(LineDocument::FromText("new"), path); }),
+            "Cannot create file " + PathText(path));
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(fs::status(path).permissions() & writes, fs::perms::none);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+  fs::permissions(path, writes, fs::perm_options::add);  // so the folder can go
+#else
   const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(path, mode, fs::perm_options::replace);
   SaveDocument(LineDocument::FromText("new"), path);
   EXPECT_EQ(ReadBytes(path), "new");
   EXPECT_EQ(fs::status(path).permissions(), mode);
+#endif
 }
 
 TEST(SaveDocument, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+  TINTWRIGHT_SKIP_WITHOUT_SYMLINKS();
   const TempFolder folder;
-  const std::string real = folder.File("real.dat");
-  const std::string link = folder.File("link.dat");
+  const fs::path real = folder.File("real.dat");
+  const fs::path link = folder.File("link.dat");
   WriteBytes(real, "old");
   fs::create_symlink("real.dat", link);
   SaveDocument(LineDocument::FromText("new\r\n"), link);
@@ -265,8 +304,9 @@ TEST(SaveDocument, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
 }
 
 TEST(SaveDocument, ThroughADanglingLinkCreatesTheFileItNames) {
+  TINTWRIGHT_SKIP_WITHOUT_SYMLINKS();
   const TempFolder folder;
-  const std::string link = folder.File("link.dat");
+  const fs::path link = folder.File("link.dat");
   fs::create_symlink("missing.dat", link);
   SaveDocument(LineDocument::FromText("new\r\n"), link);
   EXPECT_TRUE(fs::is_symlink(link));

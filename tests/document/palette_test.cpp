@@ -13,6 +13,8 @@
 namespace tintwright {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr Color Rgb(Color red, Color green, Color blue) { return red | green << 8 | blue << 16; }
 
 std::string FixturePath() { return std::string(TINTWRIGHT_FIXTURES) + "/carcols.dat"; }
@@ -217,7 +219,7 @@ TEST(RebuildPalette, TextWithoutCarHasNoPalette) {
 
 TEST(LoadDocument, EmptyFileAfterTheFixtureLeavesTheHeaderAlone) {
   const TempFolder folder;
-  const std::string empty_path = folder.File("empty.dat");
+  const fs::path empty_path = folder.File("empty.dat");
   WriteBytes(empty_path, "");
 
   EditorState state;

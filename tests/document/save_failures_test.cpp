@@ -12,7 +12,12 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "document/document_file.h"
+#include "document/system_calls.h"
 #include "error_message.h"
 #include "temp_folder.h"
 
@@ -24,40 +29,62 @@ namespace fs = std::filesystem;
 const std::string kOld = "old\r\ntext\r\n";
 const LineDocument kNew = LineDocument::FromText("new text\r\nthat is longer\r\n");
 
+// A call that fails, and what the save reports then.
 TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
+  enum class Report { kStreamWrite, kCannotCreate, kInUse };
   struct Case {
     const char* call;
-    std::function<void(FileCalls&)> breaks;
-    bool cannot_create;  // else a stream write error
+    std::function<void(FileCalls&, const fs::path& target)> breaks;
+    Report report;
+  };
+  const auto rename_fails = [](std::errc reason) {
+    return [reason](FileCalls& calls, const fs::path&) {
+      calls.rename = [reason](const fs::path&, const fs::path&, std::error_code& error) {
+        error = std::make_error_code(reason);
+      };
+    };
   };
   const std::vector<Case> cases = {
-      {"flush", [](FileCalls& calls) { calls.flush = [](std::FILE*) { return EOF; }; }, false},
-      {"sync", [](FileCalls& calls) { calls.sync = [](std::FILE*) { return false; }; }, false},
+      {"flush",
+       [](FileCalls& calls, const fs::path&) { calls.flush = [](std::FILE*) { return EOF; }; },
+       Report::kStreamWrite},
+      {"sync",
+       [](FileCalls& calls, const fs::path&) { calls.sync = [](std::FILE*) { return false; }; },
+       Report::kStreamWrite},
       {"close",
-       [](FileCalls& calls) {
+       [](FileCalls& calls, const fs::path&) {
          calls.close = [](std::FILE* file) {
            std::fclose(file);
            return EOF;
          };
        },
-       false},
-      {"rename",
-       [](FileCalls& calls) {
-         calls.rename = [](const fs::path&, const fs::path&, std::error_code& error) {
-           error = std::make_error_code(std::errc::io_error);
+       Report::kStreamWrite},
+      {"rename", rename_fails(std::errc::io_error), Report::kCannotCreate},
+      // Another program holds the file.
+      {"rename of a held file", rename_fails(std::errc::device_or_resource_busy), Report::kInUse},
+      {"open of a held file for writing",
+       [](FileCalls& calls, const fs::path& target) {
+         calls.open = [target](const fs::path& path, const char* mode) -> std::FILE* {
+           if (path != target) return OpenSystemFile(path, mode);
+           errno = EBUSY;
+           return nullptr;
          };
        },
-       true},
+       Report::kInUse},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
     const TempFolder folder;
-    const std::string path = folder.File("carcols.dat");
+    const fs::path path = folder.File("carcols.dat");
     WriteBytes(path, kOld);
     FileCalls calls;
-    c.breaks(calls);
-    EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, path, calls); }),
-              c.cannot_create ? "Cannot create file " + path : "Stream write error");
+    c.breaks(calls, path);
+    const std::string cannot_create = "Cannot create file " + PathText(path);
+    const std::string expected = c.report == Report::kStreamWrite ? "Stream write error"
+                                 : c.report == Report::kCannotCreate
+                                     ? cannot_create
+                                     : cannot_create + ": another program is using it";
+    EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, path, calls); }), expected);
     EXPECT_EQ(ReadBytes(path), kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
   }
@@ -66,12 +93,12 @@ TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
 // Refuses every new file of the save's own making with the given reason.
 FileCalls RefusingNewFiles(int reason) {
   FileCalls calls;
-  calls.open = [reason](const std::string& path, const char* mode) -> std::FILE* {
-    if (path.find(".saving-") != std::string::npos) {
+  calls.open = [reason](const fs::path& path, const char* mode) -> std::FILE* {
+    if (path.filename().string().find(".saving-") != std::string::npos) {
       errno = reason;
       return nullptr;
     }
-    return std::fopen(path.c_str(), mode);
+    return OpenSystemFile(path, mode);
   };
   return calls;
 }
@@ -81,18 +108,47 @@ TEST(SaveFailures, RewritesInPlaceOnlyWhenTheFolderRefusesForWantOfPermission) {
     int reason;
     bool rewritten;
   };
-  for (const Case c : {Case{EACCES, true}, Case{EPERM, true}, Case{ENAMETOOLONG, false},
-                       Case{ENOSPC, false}, Case{EDQUOT, false}}) {
+  std::vector<Case> cases = {{EACCES, true}, {EPERM, true}, {ENAMETOOLONG, false}, {ENOSPC, false}};
+#ifdef EDQUOT  // Windows has no disk quota error
+  cases.push_back({EDQUOT, false});
+#endif
+  for (const Case c : cases) {
     SCOPED_TRACE(c.reason);
     const TempFolder folder;
-    const std::string path = folder.File("carcols.dat");
+    const fs::path path = folder.File("carcols.dat");
     WriteBytes(path, kOld);
     const std::string error =
         ErrorMessage([&] { SaveDocument(kNew, path, RefusingNewFiles(c.reason)); });
-    EXPECT_EQ(error, c.rewritten ? "" : "Cannot create file " + path);
+    EXPECT_EQ(error, c.rewritten ? "" : "Cannot create file " + PathText(path));
     EXPECT_EQ(ReadBytes(path), c.rewritten ? kNew.Text() : kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
   }
+}
+
+// Windows keeps another program's open file from being written or replaced,
+// as the game does with its table while it runs. A handle that shares no
+// writes stops the open for writing; one that shares them but not deletion
+// stops the replace.
+TEST(SaveFailures, AFileAnotherHandleHoldsOnWindowsIsRefusedAndKept) {
+#ifndef _WIN32
+  GTEST_SKIP() << "POSIX has no mandatory file sharing: another open handle never stops a save";
+#else
+  for (const DWORD shared :
+       {DWORD{0}, DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+    SCOPED_TRACE(shared);
+    const TempFolder folder;
+    const fs::path path = folder.File("carcols.dat");
+    WriteBytes(path, kOld);
+    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, shared, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string error = ErrorMessage([&] { SaveDocument(kNew, path); });
+    CloseHandle(held);
+    EXPECT_EQ(error, "Cannot create file " + PathText(path) + ": another program is using it");
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+  }
+#endif
 }
 
 // An in-place rewrite where every write to the user's file fails, so the
@@ -102,7 +158,7 @@ struct UnwritableInPlace {
 
   FileCalls Calls(const fs::path& recovery_folder) {
     FileCalls calls = RefusingNewFiles(EACCES);
-    calls.open = [this, refusing = calls.open](const std::string& path, const char* mode) {
+    calls.open = [this, refusing = calls.open](const fs::path& path, const char* mode) {
       std::FILE* file = refusing(path, mode);
       if (std::string(mode) == "r+b") target = file;
       return file;
@@ -119,40 +175,50 @@ struct UnwritableInPlace {
 TEST(SaveFailures, AFailedRestoreKeepsTheOldBytesInARecoveryFileItNames) {
   const TempFolder folder;
   const TempFolder recovery;
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, kOld);
   UnwritableInPlace unwritable;
-  const std::string error =
-      ErrorMessage([&] { SaveDocument(kNew, path, unwritable.Calls(recovery.File(""))); });
+  const auto thrown =
+      ThrownError([&] { SaveDocument(kNew, path, unwritable.Calls(recovery.File(""))); });
+  ASSERT_TRUE(thrown);
+  const std::string error = thrown->Message();
 
   ASSERT_EQ(recovery.Names().size(), 1u);
-  const std::string kept = recovery.File(*recovery.Names().begin());
-  EXPECT_EQ(error, "Stream write error. " + path +
+  const fs::path kept = recovery.File(*recovery.Names().begin());
+  EXPECT_EQ(error, "Stream write error. " + PathText(path) +
                        " could not be put back as it was and is damaged; its old contents are "
                        "kept in " +
-                       kept);
+                       PathText(kept));
   EXPECT_EQ(ReadBytes(kept), kOld);
+  // The window shows both paths as the file system names them.
+  std::vector<fs::path> quoted;
+  for (const auto& piece : thrown->Pieces()) {
+    if (piece.is_path) quoted.push_back(piece.path);
+  }
+  EXPECT_EQ(quoted, (std::vector<fs::path>{path, kept}));
 }
 
 TEST(SaveFailures, AFailedRestoreWithoutARecoveryFileStillSaysTheFileIsDamaged) {
   const TempFolder folder;
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, kOld);
   UnwritableInPlace unwritable;
   EXPECT_EQ(ErrorMessage(
                 [&] { SaveDocument(kNew, path, unwritable.Calls(folder.File("no-such-folder"))); }),
-            "Stream write error. " + path +
+            "Stream write error. " + PathText(path) +
                 " could not be put back as it was and is damaged; its old contents could not be "
                 "kept");
 }
 
 TEST(SaveFailures, AChainOfLinksThatLoopsIsRefusedAndKept) {
+  TINTWRIGHT_SKIP_WITHOUT_SYMLINKS();
   const TempFolder folder;
-  const std::string first = folder.File("first.dat");
-  const std::string second = folder.File("second.dat");
+  const fs::path first = folder.File("first.dat");
+  const fs::path second = folder.File("second.dat");
   fs::create_symlink("second.dat", first);
   fs::create_symlink("first.dat", second);
-  EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, first); }), "Cannot create file " + first);
+  EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, first); }),
+            "Cannot create file " + PathText(first));
   EXPECT_EQ(fs::read_symlink(first), fs::path("second.dat"));
   EXPECT_EQ(fs::read_symlink(second), fs::path("first.dat"));
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"first.dat", "second.dat"}));

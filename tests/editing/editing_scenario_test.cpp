@@ -11,6 +11,8 @@
 namespace tintwright {
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(EditingScenario, ChainedEditsSaveExactlyTheExpectedFile) {
   constexpr int kBanshee = 4;
   EditorState state;
@@ -30,7 +32,7 @@ TEST(EditingScenario, ChainedEditsSaveExactlyTheExpectedFile) {
   DeletePickedCombination(state, prompts, kBanshee);
 
   const TempFolder folder;
-  const std::string saved = folder.File("carcols.dat");
+  const fs::path saved = folder.File("carcols.dat");
   SaveDocument(state.document, saved);
   EXPECT_EQ(ReadBytes(saved), ReadBytes(std::string(TINTWRIGHT_FIXTURES) + "/carcols.edited.dat"));
   EXPECT_EQ(prompts.told.size(), 1u);

@@ -11,14 +11,16 @@
 namespace tintwright {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kBanshee = 4;
 
 // The sample table with one more colour before "car", which moves every
 // vehicle line down by one; `last_colour` is the text of that colour's line.
-std::string SampleWithExtraColour(const TempFolder& folder, const std::string& last_colour) {
+fs::path SampleWithExtraColour(const TempFolder& folder, const std::string& last_colour) {
   auto document = LineDocument::FromText(LoadedSampleTable().document.Text());
   document.InsertLine(126, last_colour);
-  const std::string path = folder.File("carcols.dat");
+  const fs::path path = folder.File("carcols.dat");
   WriteBytes(path, document.Text());
   return path;
 }
@@ -28,7 +30,7 @@ TEST(OpenDocument, AimsTheChosenVehicleAtItsLineInTheNewFile) {
   ListCombinations(state, kBanshee);
   ASSERT_EQ(state.VehicleLine, 135);
   const TempFolder folder;
-  const std::string path = SampleWithExtraColour(folder, "1,2,3 # 95 Userdefined color");
+  const fs::path path = SampleWithExtraColour(folder, "1,2,3 # 95 Userdefined color");
 
   OpenDocument(state, path, kBanshee);
   EXPECT_EQ(state.CarLine, 131);
@@ -43,7 +45,7 @@ TEST(OpenDocument, AimsTheVehicleEvenWhenThePaletteFailsToRead) {
   EditorState state = LoadedSampleTable();
   ListCombinations(state, kBanshee);
   const TempFolder folder;
-  const std::string path = SampleWithExtraColour(folder, "1,2,blue");
+  const fs::path path = SampleWithExtraColour(folder, "1,2,blue");
 
   EXPECT_EQ(ErrorMessage([&] { OpenDocument(state, path, kBanshee); }),
             "'blu' is not a valid integer value");

@@ -37,27 +37,6 @@ TEST(ApplicationTitle, CutsAtFirstDotAndLowersAllButTheFirstCharacter) {
   for (const auto& c : cases) EXPECT_EQ(ApplicationTitle(c.file_name), c.title) << c.file_name;
 }
 
-TEST(SplitErrorReport, KeepsTheFilesPathApartFromTheRestOfTheMessage) {
-  const struct {
-    std::string message;
-    std::string path;
-    ErrorReportParts parts;
-  } cases[] = {
-      {"Cannot open file /m/\xD0\x9C.dat",
-       "/m/\xD0\x9C.dat",
-       {"Cannot open file ", "/m/\xD0\x9C.dat", "."}},
-      {"Cannot create file /m/a(1)", "/m/a(1)", {"Cannot create file ", "/m/a(1)", ""}},
-      {"'\xC0' is not a valid integer value", "", {"'\xC0' is not a valid integer value", "", "."}},
-      {"Stream write error", "/elsewhere", {"Stream write error", "", "."}},
-  };
-  for (const auto& c : cases) {
-    const ErrorReportParts parts = SplitErrorReport(c.message, c.path);
-    EXPECT_EQ(parts.text, c.parts.text) << c.message;
-    EXPECT_EQ(parts.path, c.parts.path) << c.message;
-    EXPECT_EQ(parts.ending, c.parts.ending) << c.message;
-  }
-}
-
 TEST(DialogLineBreaks, EveryBreakFormStartsOneLine) {
   EXPECT_EQ(DialogLineBreaks("a\r\nb\rc\nd\n\re\r\r"), "a\nb\nc\nd\n\ne\n\n");
   EXPECT_EQ(DialogLineBreaks("plain"), "plain");

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace tintwright {
+
+// Opens a file as std::fopen does, but by its path as the system names it
+// (wide on Windows, where a narrow path goes through the code page and loses
+// what it cannot spell). A mode ending in "x" creates the file and fails if
+// the name exists, on Windows too, whose C runtime ignores "x". On failure the
+// reason is in errno, EBUSY when another program holds the file.
+std::FILE* OpenSystemFile(const std::filesystem::path& path, const char* mode);
+
+// Renames `from` over `to` in one step; the file keeps the permissions (on
+// Windows the attributes) `to` had. A target another program holds gives
+// std::errc::device_or_resource_busy.
+void MoveOver(const std::filesystem::path& from, const std::filesystem::path& to,
+              std::error_code& error);
+
+// Whether an open's errno says another program holds the file.
+bool HeldByAnotherProgram(int reason);
+
+// Asks the system to put a flushed file's bytes on the disk, so a rename that
+// follows cannot outlive the data after a power cut. False on failure.
+bool SyncToDisk(std::FILE* file);
+
+// Puts a folder's entries on the disk, so a rename into it survives a power
+// cut. Best effort: the rename has happened whether or not this succeeds.
+void SyncFolder(const std::filesystem::path& folder);
+
+}  // namespace tintwright
