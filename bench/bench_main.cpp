@@ -244,7 +244,6 @@ void PrintRatios(const RatioReporter& times, const std::string& program,
              PeakLoadMemory(program, false, largest) / file, 1.5);
   std::printf("%-58s %8.3f (context)\n", "peak baseline memory 128 MB / file",
               PeakLoadMemory(program, true, largest) / file);
-  std::printf("start-up / bare window: not measured, the window is not built yet\n");
 }
 
 }  // namespace

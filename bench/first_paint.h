@@ -6,7 +6,8 @@
 #include <QObject>
 #include <QWidget>
 #include <cstdio>
-#include <ctime>
+
+#include "monotonic_clock.h"
 
 namespace tintwright {
 
@@ -29,9 +30,7 @@ class FirstPaintExit : public QObject {
 
  private:
   void Report() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::printf("%lld\n", MonotonicNanoseconds());
     std::fflush(stdout);
     _exit(0);
   }

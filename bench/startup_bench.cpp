@@ -6,20 +6,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "monotonic_clock.h"
 
 extern char** environ;
 
 namespace {
 
-long long MonotonicNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+using tintwright::MonotonicNanoseconds;
 
 // Nanoseconds from starting the probe to its first paint, or -1.
 long long StartUp(const std::string& probe, const char* argument = nullptr) {

@@ -47,8 +47,8 @@ std::optional<int> ScanInteger(std::string_view& rest) {
 
 // Commas and CRs read as blanks; then everything up to and including blank
 // at the start of the line is skipped.
-std::string GameText(const std::string& line) {
-  std::string text = line;
+std::string GameText(std::string_view line) {
+  std::string text(line);
   std::replace(text.begin(), text.end(), ',', ' ');
   std::replace(text.begin(), text.end(), '\r', ' ');
   const auto start = std::find_if(text.begin(), text.end(),
@@ -72,7 +72,7 @@ GameReading ReadAsTheGame(const LineDocument& document) {
   GameSection section = GameSection::None;
   for (int i = 0; i < document.LineCount(); ++i) {
     reading.section_at.push_back(section);
-    const std::string text = GameText(document.GetLine(i));
+    const std::string text = GameText(document.LineView(i));
     if (text.empty() || text.starts_with('#')) continue;
     if (section == GameSection::None) {
       if (text.starts_with("col")) {

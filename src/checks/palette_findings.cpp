@@ -13,7 +13,7 @@ void AddUnreadableColors(const EditorState& state, std::vector<Finding>& finding
   for (int n = 0; n < state.PaletteCount; ++n) {
     const int line = PaletteFirstLine + n;
     try {
-      ReadPaletteLine(state.document.GetLine(line));
+      ReadPaletteLine(state.document.LineView(line));
     } catch (const EditorError& error) {
       findings.push_back(
           {line + 1, "the editor cannot read colour " + std::to_string(n) + ": " + error.what()});

@@ -17,7 +17,7 @@ constexpr int kTableLine = 1;
 std::vector<Finding> CheckTable(const EditorState& state) {
   const GameReading game = ReadAsTheGame(state.document);
   std::vector<Finding> findings;
-  const bool has_car_line = state.document.GetLine(state.CarLine) == "car";
+  const bool has_car_line = state.document.LineView(state.CarLine) == "car";
   if (!has_car_line) {
     findings.push_back(
         {kTableLine, "no line reads exactly 'car': the editor finds no colours and no vehicles"});

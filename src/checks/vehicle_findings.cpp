@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "document/fields.h"
+#include "editing/combinations.h"
 #include "editing/vehicle_table.h"
 
 namespace tintwright {
@@ -53,7 +54,7 @@ void AddIgnoredPairs(const LineDocument& document, const GameVehicleLine& vehicl
   }
   // A word that is no number ends the reading; the pairs the editor lists
   // after it are lost to the game.
-  const int listed = CountChar(document.GetLine(vehicle.line), ',') / 2;
+  const int listed = CountChar(document.LineView(vehicle.line), ',') / 2;
   if (!vehicle.stopped_at.empty() && listed > read) {
     findings.push_back({vehicle.line + 1, "the game stops reading at " +
                                               Quoted(vehicle.stopped_at) + " and ignores " +
@@ -80,7 +81,7 @@ void AddVehiclePositionFindings(const EditorState& state, const GameReading& gam
                                 std::vector<Finding>& findings) {
   if (!game.opens_vehicles) return;  // told once for the whole table
   for (int i = 0; i < static_cast<int>(VehicleTable.size()); ++i) {
-    const int line = state.CarLine + 1 + i;
+    const int line = LineOfVehicle(state, i);
     if (line >= state.document.LineCount()) {
       AddMissingLines(i, state.document.LineCount(), findings);
       return;

@@ -1,7 +1,6 @@
 #include "document/blank_runs.h"
 
 #include <span>
-#include <string_view>
 
 #include "document/byte_scan.h"
 

@@ -20,7 +20,6 @@ namespace {
 // call; 0 when unknown (a folder, a device), and then they are read in chunks.
 std::size_t ListedSize(const std::filesystem::path& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return 0;
   const auto size = std::filesystem::file_size(path, error);
   return error ? 0 : static_cast<std::size_t>(size);
 }

@@ -43,14 +43,11 @@ void RefuseUnwritable(const fs::path& path, const fs::path& target, const FileCa
 
 // The file name is cut short so a long one still leaves room for the suffix.
 fs::path SiblingName(const fs::path& target, unsigned long long tag) {
-  static constexpr char kHex[] = "0123456789abcdef";
   static constexpr std::size_t kLongestKeptName = 100;
-  std::string suffix;
-  for (int i = 0; i < 12; ++i, tag >>= 4) suffix += kHex[tag & 0xF];
   const fs::path::string_type name = target.filename().native().substr(0, kLongestKeptName);
   fs::path sibling = target.parent_path() / ".";
   sibling += name;
-  return sibling += ".saving-" + suffix;
+  return sibling += ".saving-" + HexTag(tag);
 }
 
 // Whether a failed create was the folder refusing new files. A call that

@@ -28,11 +28,8 @@ bool Overwrite(std::FILE* file, const fs::path& target, const ByteSource& source
 }
 
 std::string RandomTag() {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::random_device seed;
-  std::string tag;
-  for (int i = 0; i < 12; ++i) tag += kHex[seed() & 0xF];
-  return tag;
+  return HexTag(seed() | static_cast<unsigned long long>(seed()) << 32);
 }
 
 // The old bytes in a new file of the recovery folder, or the empty path when

@@ -2,11 +2,21 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "document/file_replace.h"
 
 namespace tintwright {
+
+// Twelve hex digits of a tag, the low ones first: the part of a temporary
+// file's name that keeps it apart from its neighbours.
+inline std::string HexTag(unsigned long long tag) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (int i = 0; i < 12; ++i, tag >>= 4) text += kHex[tag & 0xF];
+  return text;
+}
 
 // A file opened through the save's calls and closed through them when it
 // goes out of scope. It never removes the file: the user's own file is held

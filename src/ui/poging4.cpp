@@ -101,9 +101,7 @@ void TForm1::showEvent(QShowEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
       (watched == ui_->ComboBox1 || watched == ui_->ComboBox1->lineEdit())) {
-    bool handled = false;
-    ComboBox1KeyPress(static_cast<QKeyEvent*>(event), handled);
-    return handled;
+    return ComboBox1KeyPress(static_cast<QKeyEvent&>(*event));
   }
   if (event->type() == QEvent::KeyRelease) {
     if (watched == ui_->Edit1) Edit1KeyUp();
@@ -129,12 +127,13 @@ void TForm1::ShowRows() {
   CombinationList& list = *ui_->ListView1;
   list.clearContents();
   list.setRowCount(static_cast<int>(shown_rows_.size()));
+  const int pairs_the_game_reads = PairsTheGameReads(state_, state_.VehicleLine);
   for (int row = 0; row < list.rowCount(); ++row) {
     const CombinationRow& pair = shown_rows_[static_cast<std::size_t>(row)];
     auto* first = new QTableWidgetItem(ToScreen(pair.first));
     auto* second = pair.second ? new QTableWidgetItem(ToScreen(*pair.second)) : nullptr;
     for (QTableWidgetItem* item : {first, second}) {
-      if (item == nullptr || !GameIgnoresRow(state_, row)) continue;
+      if (item == nullptr || row < pairs_the_game_reads) continue;
       item->setForeground(list.palette().brush(QPalette::Disabled, QPalette::Text));
       item->setToolTip(QString::fromUtf8(IgnoredPairHint.data(), IgnoredPairHint.size()));
     }
@@ -197,11 +196,12 @@ void TForm1::ComboBox1Click() {
 }
 
 // The box's own search as the user types; see FindTypedVehicle. Backspace
-// leaves no vehicle chosen and lists nothing.
-void TForm1::ComboBox1KeyPress(QKeyEvent* key, bool& handled) {
+// leaves no vehicle chosen and lists nothing. True when the key was taken
+// here and the box must not type it too.
+bool TForm1::ComboBox1KeyPress(const QKeyEvent& key) {
   QComboBox& box = *ui_->ComboBox1;
   QLineEdit& edit = *box.lineEdit();
-  if (key->key() == Qt::Key_Backspace) {
+  if (key.key() == Qt::Key_Backspace) {
     const QString text = edit.text();
     const int cursor = edit.cursorPosition();
     const int selection_start = edit.selectionStart();
@@ -215,15 +215,15 @@ void TForm1::ComboBox1KeyPress(QKeyEvent* key, bool& handled) {
       edit.setCursorPosition(cursor);
     }
     applying_typed_vehicle_ = false;
-    return;
+    return false;
   }
-  if (!IsTypedCharacter(*key)) return;
+  if (!IsTypedCharacter(key)) return false;
 
   const std::optional<std::size_t> selection_start =
       edit.hasSelectedText() ? std::optional<std::size_t>(edit.selectionStart()) : std::nullopt;
-  const auto found = FindTypedVehicle(edit.text().toStdU16String(), selection_start,
-                                      key->text().front().unicode());
-  if (!found) return;
+  const auto found =
+      FindTypedVehicle(edit.text().toStdU16String(), selection_start, key.text().front().unicode());
+  if (!found) return false;
 
   const bool changed = found->item != box.currentIndex();
   applying_typed_vehicle_ = true;
@@ -233,8 +233,8 @@ void TForm1::ComboBox1KeyPress(QKeyEvent* key, bool& handled) {
   const auto rest_start = static_cast<int>(found->selection_start);
   edit.setSelection(rest_start, static_cast<int>(shown.size()) - rest_start);
   applying_typed_vehicle_ = false;
-  handled = true;
   if (changed) ComboBox1Click();
+  return true;
 }
 
 void TForm1::ListView1Click() {
@@ -248,21 +248,17 @@ void TForm1::ListView1Click() {
   });
 }
 
-void TForm1::Edit1KeyUp() {
-  RunCommand([this] {
-    if (const auto color = PreviewPaletteColor(state_, FromScreen(ui_->Edit1->text()))) {
-      ui_->Panel1->SetColor(*color);
+void TForm1::PreviewPaletteSwatch(const QLineEdit& number, ColorSwatch& swatch) {
+  RunCommand([&] {
+    if (const auto color = PreviewPaletteColor(state_, FromScreen(number.text()))) {
+      swatch.SetColor(*color);
     }
   });
 }
 
-void TForm1::Edit2KeyUp() {
-  RunCommand([this] {
-    if (const auto color = PreviewPaletteColor(state_, FromScreen(ui_->Edit2->text()))) {
-      ui_->Panel2->SetColor(*color);
-    }
-  });
-}
+void TForm1::Edit1KeyUp() { PreviewPaletteSwatch(*ui_->Edit1, *ui_->Panel1); }
+
+void TForm1::Edit2KeyUp() { PreviewPaletteSwatch(*ui_->Edit2, *ui_->Panel2); }
 
 void TForm1::Edit3KeyUp() {
   RunCommand([this] {

@@ -13,7 +13,11 @@ namespace Ui {
 class TForm1;
 }
 
+class QLineEdit;
+
 namespace tintwright {
+
+class ColorSwatch;
 
 // The editor's one window. It holds the program's state and wires the
 // controls and menu commands to the core: every handler reads its controls,
@@ -39,11 +43,12 @@ class TForm1 : public QMainWindow {
   void Addnewpurecolor1Click();
   void About1Click();
   void ComboBox1Click();
-  void ComboBox1KeyPress(QKeyEvent* key, bool& handled);
+  bool ComboBox1KeyPress(const QKeyEvent& key);
   void ListView1Click();
   void Edit1KeyUp();
   void Edit2KeyUp();
   void Edit3KeyUp();
+  void PreviewPaletteSwatch(const QLineEdit& number, ColorSwatch& swatch);
   void AddButtonClick();
   void DeleteButtonClick();
   void AddColorButtonClick();

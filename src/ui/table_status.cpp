@@ -14,8 +14,4 @@ std::string FindingLine(const Finding& finding) {
   return Windows1251FromUtf8("строка ") + std::to_string(finding.line) + ": " + finding.text;
 }
 
-bool GameIgnoresRow(const EditorState& state, int row) {
-  return row >= PairsTheGameReads(state, state.VehicleLine);
-}
-
 }  // namespace tintwright

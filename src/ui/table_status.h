@@ -19,8 +19,4 @@ std::string FindingLine(const Finding& finding);
 inline constexpr std::string_view IgnoredPairHint =
     "Игра не читает эту комбинацию: она берет у машины не больше 8 пар.";
 
-// Whether the listed row (from 0) lies beyond the pairs the game reads from
-// the listed vehicle's line.
-bool GameIgnoresRow(const EditorState& state, int row);
-
 }  // namespace tintwright

@@ -84,7 +84,7 @@ TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
 // The window checks again after every edit: the editor's own colour add
 // keeps the standard layout, and a ninth pair is one the game never reads.
 TEST(CheckTable, FollowsEditsOfTheLoadedTable) {
-  EditorState state = LoadedForCheck(kSampleTable);
+  EditorState state = LoadedSampleTable();
   ScriptedPrompts prompts({true, true});
   AddTypedColor(state, prompts, "1", "2", "3");
   ASSERT_EQ(state.PaletteCount, 96);

@@ -18,18 +18,5 @@ TEST(FindingLine, NamesTheLineAndKeepsTheFilesBytes) {
             Windows1251FromUtf8("строка 41: the game reads Машина"));
 }
 
-TEST(GameIgnoresRow, GreysOnlyThePairsAfterTheEighth) {
-  EditorState state;
-  state.document = LineDocument::FromText(
-      "#\r\ncol\r\n0,0,0\r\nend\r\ncar\r\n"
-      "admiral, 0,0, 0,0, 0,0, 0,0, 0,0, 0,0, 0,0, 0,0, 0,0, 0,0\r\nend\r\n");
-  state.CarLine = 4;
-  state.VehicleLine = 5;
-  EXPECT_FALSE(GameIgnoresRow(state, 0));
-  EXPECT_FALSE(GameIgnoresRow(state, 7));
-  EXPECT_TRUE(GameIgnoresRow(state, 8));
-  EXPECT_TRUE(GameIgnoresRow(state, 9));
-}
-
 }  // namespace
 }  // namespace tintwright
