@@ -7,6 +7,11 @@ editor=$1
 
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '
   editor=$1
+  # The server may still be coming up when this starts.
+  for _ in $(seq 100); do
+    xwininfo -root >/dev/null 2>&1 && break
+    sleep 0.1
+  done
   "$editor" &
   pid=$!
   for _ in $(seq 300); do
