@@ -5,7 +5,9 @@
 set -euo pipefail
 editor=$1
 
-xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '
+# -noreset: an X server resets itself when its last client leaves, and the
+# editor's connection must not land in the reset that follows the probe below.
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" bash -c '
   editor=$1
   # The server may still be coming up when this starts.
   for _ in $(seq 100); do
