@@ -8,8 +8,9 @@
 namespace tintwright {
 namespace {
 
-// The blanks "%d" and "%s" skip and stop at (isspace in the C locale).
-bool IsScanBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// The blanks "%d" and "%s" skip and stop at (isspace in the C locale), and
+// commas, which the game turns into blanks before it scans a line.
+bool IsScanBlank(char c) { return c == ' ' || c == ',' || (c >= '\t' && c <= '\r'); }
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -45,15 +46,13 @@ std::optional<int> ScanInteger(std::string_view& rest) {
       std::clamp(negative ? -magnitude : magnitude, 1LL * INT_MIN, 1LL * INT_MAX));
 }
 
-// Commas and CRs read as blanks; then everything up to and including blank
-// at the start of the line is skipped.
-std::string GameText(std::string_view line) {
-  std::string text(line);
-  std::replace(text.begin(), text.end(), ',', ' ');
-  std::replace(text.begin(), text.end(), '\r', ' ');
-  const auto start = std::find_if(text.begin(), text.end(),
-                                  [](char c) { return static_cast<unsigned char>(c) > ' '; });
-  return std::string(start, text.end());
+// The game turns commas into blanks and then skips every byte of code 32 or
+// below at the start of the line. The scans take commas (and CRs) for blanks
+// where they meet them, so only the start needs skipping here, without a copy.
+std::string_view GameText(std::string_view line) {
+  while (!line.empty() && (static_cast<unsigned char>(line.front()) <= ' ' || line.front() == ','))
+    line.remove_prefix(1);
+  return line;
 }
 
 GameVehicleLine ReadVehicleLine(int line, std::string_view text) {
@@ -72,7 +71,7 @@ GameReading ReadAsTheGame(const LineDocument& document) {
   GameSection section = GameSection::None;
   for (int i = 0; i < document.LineCount(); ++i) {
     reading.section_at.push_back(section);
-    const std::string text = GameText(document.LineView(i));
+    const std::string_view text = GameText(document.LineView(i));
     if (text.empty() || text.starts_with('#')) continue;
     if (section == GameSection::None) {
       if (text.starts_with("col")) {
@@ -95,9 +94,8 @@ GameReading ReadAsTheGame(const LineDocument& document) {
 }
 
 const GameVehicleLine* FindVehicleLine(const GameReading& reading, int line) {
-  const auto found = std::find_if(reading.vehicles.begin(), reading.vehicles.end(),
-                                  [line](const GameVehicleLine& v) { return v.line == line; });
-  return found == reading.vehicles.end() ? nullptr : &*found;
+  const auto found = std::ranges::lower_bound(reading.vehicles, line, {}, &GameVehicleLine::line);
+  return found == reading.vehicles.end() || found->line != line ? nullptr : &*found;
 }
 
 int PairsRead(const GameVehicleLine& vehicle) {
