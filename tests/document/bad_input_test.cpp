@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
@@ -53,13 +52,6 @@ std::string ExpectedLoad(const std::string& bytes) {
   return text;
 }
 
-// The whole file in one read: the tests here handle tens of megabytes.
-std::string FileBytes(const fs::path& path) {
-  std::string bytes(fs::file_size(path), '\0');
-  std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<long>(bytes.size()));
-  return bytes;
-}
-
 std::string RandomBytes(std::size_t size) {
   std::mt19937 random(7);
   std::string bytes(size, '\0');
@@ -93,7 +85,7 @@ TEST(BadInput, DamagedBinaryAndHugeFilesLoadAsTheirBytesSay) {
     EditorState state;
     LoadDocument(state, path);
     EXPECT_TRUE(state.document.Text() == ExpectedLoad(bytes));
-    EXPECT_TRUE(FileBytes(path) == bytes) << "the load changed the file";
+    EXPECT_TRUE(ReadBytes(path) == bytes) << "the load changed the file";
   }
 }
 
