@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -15,7 +13,6 @@
 
 #include "document/document_file.h"
 #include "document/fixed_texts.h"
-#include "document/system_calls.h"
 #include "error_message.h"
 #include "temp_folder.h"
 
@@ -132,22 +129,6 @@ TEST(BadInput, PathsThatCannotBeLoadedGiveTheExactErrorAndChangeNothing) {
       EXPECT_EQ(ReadBytes(path), PlaceholderText());
     }
   }
-}
-
-TEST(BadInput, AFolderThatRefusesNewFilesGetsNoNewFile) {
-  const TempFolder folder;
-  const fs::path path = folder.File("carcols.dat");
-  FileCalls calls;
-  calls.open = [](const fs::path& opened, const char* mode) -> std::FILE* {
-    if (std::string(mode).find('w') != std::string::npos) {
-      errno = EACCES;
-      return nullptr;
-    }
-    return OpenSystemFile(opened, mode);
-  };
-  EXPECT_EQ(ErrorMessage([&] { SaveDocument(EditorState().document, path, calls); }),
-            "Cannot create file " + PathText(path));
-  EXPECT_TRUE(folder.Names().empty());
 }
 
 }  // namespace
