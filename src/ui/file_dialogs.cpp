@@ -20,8 +20,10 @@ std::unique_ptr<QFileDialog> MakeDialog(const QString& name, const QString& file
   dialog->setObjectName(name);
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   dialog->setOption(QFileDialog::HideNameFilterDetails);
-  dialog->setNameFilters({"Програмные файлы Vice City (*.dat)", "All files (*)"});
-  dialog->selectNameFilter("Програмные файлы Vice City (*.dat)");
+  const QString game_files = "Програмные файлы Vice City (*.dat)";
+  dialog->setNameFilters({game_files, "All files (*)"});
+  dialog->selectNameFilter(game_files);
+  dialog->setDefaultSuffix("dat");
   dialog->selectFile(file);
   return dialog;
 }
@@ -32,14 +34,12 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(const QString& file) {
   auto dialog = MakeDialog("OpenDialog1", file);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setDefaultSuffix("dat");
   return dialog;
 }
 
 std::unique_ptr<QFileDialog> MakeSaveDialog(const QString& file) {
   auto dialog = MakeDialog("SaveDialog1", file);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setDefaultSuffix(".dat");
   return dialog;
 }
 

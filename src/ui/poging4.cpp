@@ -206,7 +206,7 @@ bool TForm1::ComboBox1KeyPress(const QKeyEvent& key) {
     const int cursor = edit.cursorPosition();
     const int selection_start = edit.selectionStart();
     const int selection_length = edit.selectedText().size();
-    applying_typed_vehicle_ = true;
+    // Index -1 lists nothing; it also clears the edit, which gets its text back.
     box.setCurrentIndex(-1);
     edit.setText(text);
     if (selection_start >= 0) {
@@ -214,7 +214,6 @@ bool TForm1::ComboBox1KeyPress(const QKeyEvent& key) {
     } else {
       edit.setCursorPosition(cursor);
     }
-    applying_typed_vehicle_ = false;
     return false;
   }
   if (!IsTypedCharacter(key)) return false;

@@ -5,11 +5,17 @@
 
 namespace tintwright {
 
+std::optional<Color> PaletteColorOf(const EditorState& state, const std::string& number) {
+  const std::int32_t index = IntegerText(number);
+  if (index < 0 || static_cast<std::size_t>(index) >= state.Palette.size()) return std::nullopt;
+  return state.Palette[static_cast<std::size_t>(index)];
+}
+
+// Read in full, the palette holds PaletteCount colours, so PaletteColorOf
+// bounds the number by PaletteCount here.
 std::optional<Color> PreviewPaletteColor(const EditorState& state, const std::string& typed) {
   if (typed.empty() || !PaletteIsConsistent(state)) return std::nullopt;
-  const std::int32_t number = IntegerText(typed);
-  if (number < 0 || number >= state.PaletteCount) return std::nullopt;
-  return state.Palette[static_cast<std::size_t>(number)];
+  return PaletteColorOf(state, typed);
 }
 
 std::optional<Color> PreviewNewColor(const std::string& red, const std::string& green,

@@ -7,6 +7,11 @@
 
 namespace tintwright {
 
+// The colour a palette number names, as far as the palette was read: nothing
+// for a number outside Palette. Throws NotAnInteger for a text that is not a
+// number.
+std::optional<Color> PaletteColorOf(const EditorState& state, const std::string& number);
+
 // The swatch over a colour number edit, as the user types: the palette
 // colour of the typed number. Nothing for an empty text, a palette that was
 // not read in full, or a number outside it. Throws NotAnInteger for a text

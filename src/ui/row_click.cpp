@@ -2,18 +2,9 @@
 
 #include "document/editor_error.h"
 #include "document/fields.h"
-#include "document/integer_text.h"
+#include "ui/previews.h"
 
 namespace tintwright {
-namespace {
-
-std::optional<Color> PaletteColorOf(const EditorState& state, const std::string& number) {
-  const std::int32_t index = IntegerText(number);
-  if (index < 0 || static_cast<std::size_t>(index) >= state.Palette.size()) return std::nullopt;
-  return state.Palette[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
 
 void ClickCombinationRow(EditorState& state, bool any_selected, std::optional<int> focused_row,
                          RowClickView& view) {

@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
@@ -16,7 +13,6 @@
 
 #include "document/document_file.h"
 #include "document/fixed_texts.h"
-#include "document/system_calls.h"
 #include "error_message.h"
 #include "temp_folder.h"
 
@@ -53,13 +49,6 @@ std::string ExpectedLoad(const std::string& bytes) {
   return text;
 }
 
-// The whole file in one read: the tests here handle tens of megabytes.
-std::string FileBytes(const fs::path& path) {
-  std::string bytes(fs::file_size(path), '\0');
-  std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<long>(bytes.size()));
-  return bytes;
-}
-
 std::string RandomBytes(std::size_t size) {
   std::mt19937 random(7);
   std::string bytes(size, '\0');
@@ -93,7 +82,7 @@ TEST(BadInput, DamagedBinaryAndHugeFilesLoadAsTheirBytesSay) {
     EditorState state;
     LoadDocument(state, path);
     EXPECT_TRUE(state.document.Text() == ExpectedLoad(bytes));
-    EXPECT_TRUE(FileBytes(path) == bytes) << "the load changed the file";
+    EXPECT_TRUE(ReadBytes(path) == bytes) << "the load changed the file";
   }
 }
 
@@ -140,22 +129,6 @@ TEST(BadInput, PathsThatCannotBeLoadedGiveTheExactErrorAndChangeNothing) {
       EXPECT_EQ(ReadBytes(path), PlaceholderText());
     }
   }
-}
-
-TEST(BadInput, AFolderThatRefusesNewFilesGetsNoNewFile) {
-  const TempFolder folder;
-  const fs::path path = folder.File("carcols.dat");
-  FileCalls calls;
-  calls.open = [](const fs::path& opened, const char* mode) -> std::FILE* {
-    if (std::string(mode).find('w') != std::string::npos) {
-      errno = EACCES;
-      return nullptr;
-    }
-    return OpenSystemFile(opened, mode);
-  };
-  EXPECT_EQ(ErrorMessage([&] { SaveDocument(EditorState().document, path, calls); }),
-            "Cannot create file " + PathText(path));
-  EXPECT_TRUE(folder.Names().empty());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -10,7 +9,6 @@
 
 #include "document/editor_state.h"
 #include "document/fixed_texts.h"
-#include "document/system_calls.h"
 #include "error_message.h"
 #include "temp_folder.h"
 
@@ -171,98 +169,6 @@ TEST(SaveDocument, MissingFolderOrADirectoryInTheWayCannotBeCreated) {
   EXPECT_TRUE(fs::is_directory(directory));
   EXPECT_EQ(ReadBytes(directory / "inside.txt"), "inside");
   EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
-}
-
-TEST(SaveDocument, ShortWriteKeepsTheOldFileAndLeavesNothingBehind) {
-  const TempFolder folder;
-  const fs::path path = folder.File("carcols.dat");
-  WriteBytes(path, "old\r\ntext\r\n");
-  FileCalls calls;
-  calls.write = [](const char* data, std::size_t size, std::FILE* file) {
-    return std::fwrite(data, 1, size / 2, file);
-  };
-  EXPECT_EQ(ErrorMessage([&] {
-              SaveDocument(LineDocument::FromText("new text\r\nlonger\r\n"), path, calls);
-            }),
-            "Stream write error");
-  EXPECT_EQ(ReadBytes(path), "old\r\ntext\r\n");
-  EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
-}
-
-TEST(SaveDocument, RefusesAFileThatCannotBeOpenedForWriting) {
-  const TempFolder folder;
-  const fs::path path = folder.File("carcols.dat");
-  WriteBytes(path, "old");
-  FileCalls calls;
-  calls.open = [&](const fs::path& opened, const char* mode) -> std::FILE* {
-    if (opened == path && std::string(mode) == "r+b")
-      return nullptr;  // as a read-only file answers
-    return OpenSystemFile(opened, mode);
-  };
-  EXPECT_EQ(ErrorMessage([&] { SaveDocument(LineDocument::FromText("new"), path, calls); }),
-            "Cannot create file " + PathText(path));
-  EXPECT_EQ(ReadBytes(path), "old");
-  EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
-}
-
-// A folder that refuses new files: the save has to rewrite the file in place.
-struct NoNewFiles {
-  std::vector<std::string> modes;
-
-  FileCalls Calls() {
-    FileCalls calls;
-    calls.open = [this](const fs::path& path, const char* mode) -> std::FILE* {
-      modes.emplace_back(mode);
-      if (path.filename().string().find(".saving-") != std::string::npos) return nullptr;
-      return OpenSystemFile(path, mode);
-    };
-    return calls;
-  }
-};
-
-TEST(SaveDocument, FolderWithoutNewFilesRewritesAnExistingFileInPlace) {
-  const std::string new_text = "new\r\ntext\r\n";
-  for (const std::string& old_text :
-       {std::string("old\r\n"), std::string(new_text.size(), 'o'), std::string(500, 'o')}) {
-    SCOPED_TRACE(old_text.size());
-    const TempFolder folder;
-    const fs::path path = folder.File("carcols.dat");
-    WriteBytes(path, old_text);
-    NoNewFiles refusing;
-    SaveDocument(LineDocument::FromText(new_text), path, refusing.Calls());
-    EXPECT_EQ(ReadBytes(path), new_text);
-    EXPECT_EQ(refusing.modes.back(), "r+b");
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
-  }
-}
-
-TEST(SaveDocument, FolderWithoutNewFilesPutsTheOldBytesBackAfterAShortWrite) {
-  const TempFolder folder;
-  const fs::path path = folder.File("carcols.dat");
-  WriteBytes(path, "old old old old");
-  NoNewFiles refusing;
-  FileCalls calls = refusing.Calls();
-  bool failed_once = false;
-  calls.write = [&](const char* data, std::size_t size, std::FILE* file) {
-    const std::size_t written = std::fwrite(data, 1, failed_once ? size : size / 2, file);
-    failed_once = true;
-    return written;
-  };
-  EXPECT_EQ(ErrorMessage(
-                [&] { SaveDocument(LineDocument::FromText("NEW NEW NEW NEW NEW"), path, calls); }),
-            "Stream write error");
-  EXPECT_EQ(ReadBytes(path), "old old old old");
-  EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
-}
-
-TEST(SaveDocument, FolderWithoutNewFilesCannotCreateAMissingFile) {
-  const TempFolder folder;
-  const fs::path path = folder.File("carcols.dat");
-  NoNewFiles refusing;
-  EXPECT_EQ(
-      ErrorMessage([&] { SaveDocument(LineDocument::FromText("new"), path, refusing.Calls()); }),
-      "Cannot create file " + PathText(path));
-  EXPECT_TRUE(folder.Names().empty());
 }
 
 TEST(SaveDocument, KeepsTheModeBitsOfTheFileItReplaces) {

@@ -45,6 +45,21 @@ TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
     };
   };
   const std::vector<Case> cases = {
+      {"open of a read-only file for writing",
+       [](FileCalls& calls, const fs::path& target) {
+         calls.open = [target](const fs::path& path, const char* mode) -> std::FILE* {
+           if (path == target && std::string(mode) == "r+b") return nullptr;
+           return OpenSystemFile(path, mode);
+         };
+       },
+       Report::kCannotCreate},
+      {"write",
+       [](FileCalls& calls, const fs::path&) {
+         calls.write = [](const char* data, std::size_t size, std::FILE* file) {
+           return std::fwrite(data, 1, size / 2, file);
+         };
+       },
+       Report::kStreamWrite},
       {"flush",
        [](FileCalls& calls, const fs::path&) { calls.flush = [](std::FILE*) { return EOF; }; },
        Report::kStreamWrite},
@@ -90,17 +105,74 @@ TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
   }
 }
 
-// Refuses every new file of the save's own making with the given reason.
-FileCalls RefusingNewFiles(int reason) {
-  FileCalls calls;
-  calls.open = [reason](const fs::path& path, const char* mode) -> std::FILE* {
-    if (path.filename().string().find(".saving-") != std::string::npos) {
-      errno = reason;
-      return nullptr;
-    }
-    return OpenSystemFile(path, mode);
+// A folder that refuses every new file of the save's own making, giving
+// `reason` (none when 0): the save has to rewrite the file in place.
+struct NoNewFiles {
+  explicit NoNewFiles(int reason = 0) : reason(reason) {}
+
+  int reason;
+  std::vector<std::string> modes;  // of every open, in order
+
+  FileCalls Calls() {
+    FileCalls calls;
+    calls.open = [this](const fs::path& path, const char* mode) -> std::FILE* {
+      modes.emplace_back(mode);
+      if (path.filename().string().find(".saving-") != std::string::npos) {
+        errno = reason;
+        return nullptr;
+      }
+      return OpenSystemFile(path, mode);
+    };
+    return calls;
+  }
+};
+
+TEST(SaveDocument, FolderWithoutNewFilesRewritesAnExistingFileInPlace) {
+  const std::string new_text = "new\r\ntext\r\n";
+  for (const std::string& old_text :
+       {std::string("old\r\n"), std::string(new_text.size(), 'o'), std::string(500, 'o')}) {
+    SCOPED_TRACE(old_text.size());
+    const TempFolder folder;
+    const fs::path path = folder.File("carcols.dat");
+    WriteBytes(path, old_text);
+    NoNewFiles refusing;
+    SaveDocument(LineDocument::FromText(new_text), path, refusing.Calls());
+    EXPECT_EQ(ReadBytes(path), new_text);
+    EXPECT_EQ(refusing.modes.back(), "r+b");
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+  }
+}
+
+TEST(SaveDocument, FolderWithoutNewFilesPutsTheOldBytesBackAfterAShortWrite) {
+  const TempFolder folder;
+  const fs::path path = folder.File("carcols.dat");
+  WriteBytes(path, "old old old old");
+  NoNewFiles refusing;
+  FileCalls calls = refusing.Calls();
+  bool failed_once = false;
+  calls.write = [&](const char* data, std::size_t size, std::FILE* file) {
+    const std::size_t written = std::fwrite(data, 1, failed_once ? size : size / 2, file);
+    failed_once = true;
+    return written;
   };
-  return calls;
+  EXPECT_EQ(ErrorMessage(
+                [&] { SaveDocument(LineDocument::FromText("NEW NEW NEW NEW NEW"), path, calls); }),
+            "Stream write error");
+  EXPECT_EQ(ReadBytes(path), "old old old old");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+}
+
+TEST(SaveDocument, FolderWithoutNewFilesCannotCreateAMissingFile) {
+  for (const int reason : {0, EACCES}) {
+    SCOPED_TRACE(reason);
+    const TempFolder folder;
+    const fs::path path = folder.File("carcols.dat");
+    NoNewFiles refusing(reason);
+    EXPECT_EQ(
+        ErrorMessage([&] { SaveDocument(LineDocument::FromText("new"), path, refusing.Calls()); }),
+        "Cannot create file " + PathText(path));
+    EXPECT_TRUE(folder.Names().empty());
+  }
 }
 
 TEST(SaveFailures, RewritesInPlaceOnlyWhenTheFolderRefusesForWantOfPermission) {
@@ -117,8 +189,8 @@ TEST(SaveFailures, RewritesInPlaceOnlyWhenTheFolderRefusesForWantOfPermission) {
     const TempFolder folder;
     const fs::path path = folder.File("carcols.dat");
     WriteBytes(path, kOld);
-    const std::string error =
-        ErrorMessage([&] { SaveDocument(kNew, path, RefusingNewFiles(c.reason)); });
+    NoNewFiles refusing(c.reason);
+    const std::string error = ErrorMessage([&] { SaveDocument(kNew, path, refusing.Calls()); });
     EXPECT_EQ(error, c.rewritten ? "" : "Cannot create file " + PathText(path));
     EXPECT_EQ(ReadBytes(path), c.rewritten ? kNew.Text() : kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
@@ -154,10 +226,11 @@ TEST(SaveFailures, AFileAnotherHandleHoldsOnWindowsIsRefusedAndKept) {
 // An in-place rewrite where every write to the user's file fails, so the
 // old bytes cannot be put back either.
 struct UnwritableInPlace {
+  NoNewFiles folder{EACCES};
   std::FILE* target = nullptr;
 
   FileCalls Calls(const fs::path& recovery_folder) {
-    FileCalls calls = RefusingNewFiles(EACCES);
+    FileCalls calls = folder.Calls();
     calls.open = [this, refusing = calls.open](const fs::path& path, const char* mode) {
       std::FILE* file = refusing(path, mode);
       if (std::string(mode) == "r+b") target = file;

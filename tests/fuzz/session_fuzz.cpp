@@ -14,6 +14,7 @@
 #include "document/document_file.h"
 #include "document/editor_error.h"
 #include "document/fixed_texts.h"
+#include "document/read_to_end.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
 #include "editing/palette_colors.h"
@@ -63,11 +64,9 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string ReadFile(const std::string& path) {
-  std::string bytes;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   FuzzCheck(file != nullptr, "cannot read the saved file");
-  char chunk[4096];
-  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file)) bytes.append(chunk, got);
+  const std::string bytes = ReadToEnd(file);
   std::fclose(file);
   return bytes;
 }
