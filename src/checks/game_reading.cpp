@@ -5,14 +5,14 @@
 #include <optional>
 #include <string_view>
 
+#include "document/ascii.h"
+
 namespace tintwright {
 namespace {
 
 // The blanks "%d" and "%s" skip and stop at (isspace in the C locale), and
 // commas, which the game turns into blanks before it scans a line.
 bool IsScanBlank(char c) { return c == ' ' || c == ',' || (c >= '\t' && c <= '\r'); }
-
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 void SkipScanBlanks(std::string_view& rest) {
   while (!rest.empty() && IsScanBlank(rest.front())) rest.remove_prefix(1);

@@ -1,9 +1,9 @@
 #include "checks/vehicle_findings.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "document/ascii.h"
 #include "document/fields.h"
 #include "editing/combinations.h"
 #include "editing/vehicle_table.h"
@@ -11,11 +11,9 @@
 namespace tintwright {
 namespace {
 
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The game finds a vehicle by its name without regard to case.
 bool SameVehicleName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+  return EqualIgnoringAsciiCase(a, b);
 }
 
 // Built by appending: GCC 12 at -O3 takes "'" + std::string(...) for an

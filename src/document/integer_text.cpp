@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "document/ascii.h"
 #include "document/editor_error.h"
 
 namespace tintwright {
@@ -14,8 +15,6 @@ int HexDigitValue(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::optional<std::int32_t> ParseHex(std::string_view digits) {
   if (digits.empty()) return std::nullopt;

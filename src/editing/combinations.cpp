@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "document/ascii.h"
 #include "document/editor_error.h"
 #include "document/fields.h"
 #include "document/integer_text.h"
@@ -11,16 +12,9 @@
 namespace tintwright {
 namespace {
 
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool MatchesAt(const std::string& text, std::size_t at, const std::string& pattern) {
-  if (text.size() - at < pattern.size()) return false;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (FoldCase(text[at + i]) != FoldCase(pattern[i])) return false;
-  }
-  return true;
+  return text.size() - at >= pattern.size() &&
+         EqualIgnoringAsciiCase(std::string_view(text).substr(at, pattern.size()), pattern);
 }
 
 // Half the number of commas. An odd count has no whole half: it is reported

@@ -10,10 +10,6 @@
 namespace tintwright {
 namespace {
 
-bool IsColorComponent(const std::string& text) {
-  return IsInteger(text) && IntegerText(text) < 256;
-}
-
 bool NamedOnVehicleLines(const EditorState& state, const std::string& digits) {
   for (int i = 0; i < CombinationSectionSpan; ++i) {
     const int line = AddToLine(state.CarLine, i);
@@ -28,6 +24,10 @@ void ReadPaletteAgain(EditorState& state) {
 }
 
 }  // namespace
+
+bool IsColorComponent(const std::string& text) {
+  return IsInteger(text) && IntegerText(text) < 256;
+}
 
 void AddPaletteColor(EditorState& state, Prompts& prompts, const std::string& red,
                      const std::string& green, const std::string& blue) {

@@ -15,6 +15,10 @@ inline constexpr int GameColorCount = 95;
 // would be named.
 inline constexpr int CombinationSectionSpan = static_cast<int>(VehicleTable.size()) + 1;
 
+// Whether a typed red, green or blue is one a colour can be made of: an
+// integer below 256 (negative ones pass, as the add-colour button lets them).
+bool IsColorComponent(const std::string& text);
+
 // After the user confirms, inserts "R,G,B # N Userdefined color" after the
 // last palette line, the texts as typed, if each is an integer below 256
 // (negative ones pass). VehicleLine moves down by one with the vehicle lines.

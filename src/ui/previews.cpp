@@ -2,6 +2,7 @@
 
 #include "document/integer_text.h"
 #include "document/palette.h"
+#include "editing/palette_colors.h"
 
 namespace tintwright {
 
@@ -20,12 +21,9 @@ std::optional<Color> PreviewPaletteColor(const EditorState& state, const std::st
 
 std::optional<Color> PreviewNewColor(const std::string& red, const std::string& green,
                                      const std::string& blue) {
-  if (!IsInteger(red) || !IsInteger(green) || !IsInteger(blue)) return std::nullopt;
-  const std::int32_t r = IntegerText(red);
-  const std::int32_t g = IntegerText(green);
-  const std::int32_t b = IntegerText(blue);
-  if (r >= 256 || g >= 256 || b >= 256) return std::nullopt;
-  return MakeColor(r, g, b);
+  if (!IsColorComponent(red) || !IsColorComponent(green) || !IsColorComponent(blue))
+    return std::nullopt;
+  return MakeColor(IntegerText(red), IntegerText(green), IntegerText(blue));
 }
 
 }  // namespace tintwright

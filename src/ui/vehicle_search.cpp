@@ -1,5 +1,6 @@
 #include "ui/vehicle_search.h"
 
+#include "document/ascii.h"
 #include "editing/vehicle_table.h"
 
 namespace tintwright {
@@ -7,12 +8,11 @@ namespace {
 
 // Vehicle names are ASCII, so folding ASCII letters is all the case
 // blindness a match can need.
-char16_t FoldCase(char16_t c) { return (c >= u'A' && c <= u'Z') ? c - u'A' + u'a' : c; }
-
 bool StartsWithIgnoringCase(std::string_view name, std::u16string_view prefix) {
   if (prefix.size() > name.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (FoldCase(static_cast<unsigned char>(name[i])) != FoldCase(prefix[i])) return false;
+    if (FoldAsciiCase<char16_t>(static_cast<unsigned char>(name[i])) != FoldAsciiCase(prefix[i]))
+      return false;
   }
   return true;
 }
