@@ -38,14 +38,19 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	JOBS=$(JOBS) scripts/fuzz $(FUZZ_SECONDS)
 
-# The core, its tests and tintwright-check.exe cross-built for Windows, with
-# the tests and the checker run under Wine (scripts/windows-tests). The Linux
-# build gives the checker output to compare with. No Qt for the window there.
+# The whole editor cross-built for Windows as static executables, on a static
+# Qt built once into a cache outside the clone (scripts/build-windows-qt);
+# every test, the checker comparison with the Linux build, the editor's start
+# on a virtual X server and the Windows screenshot run under Wine
+# (scripts/windows-tests).
 WINDOWS_BUILD_DIR ?= build-windows
 windows: build
-	@scripts/install-deps g++-mingw-w64-x86-64-posix wine64 cmake make googletest
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWRIGHT_WINDOW=OFF -DTINTWRIGHT_GTEST_SOURCE=/usr/src/googletest
+	@scripts/install-deps g++-mingw-w64-x86-64-posix wine64 cmake make googletest ninja-build \
+	  xvfb xauth x11-utils fonts-liberation2
+	qt=$$(scripts/build-windows-qt) && \
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWRIGHT_GTEST_SOURCE=/usr/src/googletest
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 	scripts/windows-tests $(WINDOWS_BUILD_DIR) $(BUILD_DIR)/src/tintwright-check
 
