@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
-#include <string_view>
+#include <iterator>
 
 #include "document/ascii.h"
 
@@ -55,7 +54,56 @@ std::string_view GameText(std::string_view line) {
   return line;
 }
 
+}  // namespace
+
+LineRole RoleOfLine(GameSection section, std::string_view line) {
+  const std::string_view text = GameText(line);
+  if (text.empty() || text.starts_with('#')) return LineRole::Skipped;
+  switch (section) {
+    case GameSection::None:
+      if (text.starts_with("col")) return LineRole::OpensColors;
+      if (text.starts_with("car")) return LineRole::OpensVehicles;
+      return LineRole::Outside;
+    case GameSection::Colors:
+      return text.starts_with("end") ? LineRole::Closes : LineRole::Color;
+    case GameSection::Vehicles:
+      return text.starts_with("end") ? LineRole::Closes : LineRole::Vehicle;
+  }
+  return LineRole::Outside;
+}
+
+GameSection GameReading::SectionAt(int line) const {
+  const auto after =
+      std::ranges::lower_bound(section_changes, line, {}, &GameReading::SectionChange::line);
+  return after == section_changes.begin() ? GameSection::None : std::prev(after)->section;
+}
+
+GameReading ReadAsTheGame(const LineDocument& document) {
+  GameReading reading;
+  GameSection section = GameSection::None;
+  for (int i = 0; i < document.LineCount(); ++i) {
+    const LineRole role = RoleOfLine(section, document.LineView(i));
+    const GameSection before = section;
+    if (role == LineRole::OpensColors) {
+      section = GameSection::Colors;
+      reading.opens_colors = true;
+    } else if (role == LineRole::OpensVehicles) {
+      section = GameSection::Vehicles;
+      reading.opens_vehicles = true;
+    } else if (role == LineRole::Closes) {
+      section = GameSection::None;
+    } else if (role == LineRole::Color) {
+      reading.color_lines.push_back(i);
+    } else if (role == LineRole::Vehicle) {
+      reading.vehicle_lines.push_back(i);
+    }
+    if (section != before) reading.section_changes.push_back({i, section});
+  }
+  return reading;
+}
+
 GameVehicleLine ReadVehicleLine(int line, std::string_view text) {
+  text = GameText(text);
   GameVehicleLine vehicle;
   vehicle.line = line;
   vehicle.name = TakeWord(text);
@@ -64,42 +112,26 @@ GameVehicleLine ReadVehicleLine(int line, std::string_view text) {
   return vehicle;
 }
 
-}  // namespace
-
-GameReading ReadAsTheGame(const LineDocument& document) {
-  GameReading reading;
-  GameSection section = GameSection::None;
-  for (int i = 0; i < document.LineCount(); ++i) {
-    reading.section_at.push_back(section);
-    const std::string_view text = GameText(document.LineView(i));
-    if (text.empty() || text.starts_with('#')) continue;
-    if (section == GameSection::None) {
-      if (text.starts_with("col")) {
-        section = GameSection::Colors;
-        reading.opens_colors = true;
-      } else if (text.starts_with("car")) {
-        section = GameSection::Vehicles;
-        reading.opens_vehicles = true;
-      }
-    } else if (text.starts_with("end")) {
-      section = GameSection::None;
-    } else if (section == GameSection::Colors) {
-      reading.color_lines.push_back(i);
-    } else {
-      reading.vehicles.push_back(ReadVehicleLine(i, text));
-    }
-  }
-  reading.section_at.push_back(section);
-  return reading;
+std::string_view VehicleNameOf(std::string_view text) {
+  text = GameText(text);
+  return TakeWord(text);
 }
 
-const GameVehicleLine* FindVehicleLine(const GameReading& reading, int line) {
-  const auto found = std::ranges::lower_bound(reading.vehicles, line, {}, &GameVehicleLine::line);
-  return found == reading.vehicles.end() || found->line != line ? nullptr : &*found;
+std::optional<GameVehicleLine> FindVehicleLine(const GameReading& reading,
+                                               const LineDocument& document, int line) {
+  if (!std::ranges::binary_search(reading.vehicle_lines, line)) return std::nullopt;
+  return ReadVehicleLine(line, document.LineView(line));
 }
 
 int PairsRead(const GameVehicleLine& vehicle) {
   return std::min(static_cast<int>(vehicle.numbers.size()), MaxNumbersPerVehicle) / 2;
+}
+
+std::optional<int> WholeGameInteger(std::string_view text) {
+  const auto number = ScanInteger(text);
+  SkipScanBlanks(text);
+  if (!text.empty()) return std::nullopt;
+  return number;
 }
 
 }  // namespace tintwright

@@ -46,6 +46,22 @@ class WindowTableCheckTest : public QObject {
     }
   }
 
+  // Both lines list the pair 1,2, but the game reads no vehicle from the
+  // commented-out one: the same rows are greyed there and not before.
+  void IgnoredRowsFollowTheChosenLineNotTheRows() {
+    WindowHarness window;
+    window.Load(Fixture("checks/commented-admiral.dat"));
+    window.TypeVehicle("amb");
+    QCOMPARE(window.List()->rowCount(), 1);
+    QCOMPARE(window.List()->item(0, 0)->toolTip(), QString());
+
+    window.TypeVehicle("adm");
+    QCOMPARE(window.List()->rowCount(), 1);
+    QCOMPARE(window.List()->item(0, 0)->text(), QString("1"));
+    QCOMPARE(window.List()->item(0, 1)->toolTip(),
+             QString("Игра не читает эту комбинацию: в этой строке она не находит машины."));
+  }
+
   void EveryEditUpdatesTheWord() {
     WindowHarness window;
     window.dialogs.answers = {true};
