@@ -30,6 +30,8 @@ struct GameVehicleLine {
   std::vector<int> numbers;
   // The word the reading stopped at; empty when it reached the end.
   std::string_view stopped_at;
+
+  friend bool operator==(const GameVehicleLine&, const GameVehicleLine&) = default;
 };
 
 // The game takes at most this many integers from a vehicle line, so at most
