@@ -127,6 +127,33 @@ int PairsRead(const GameVehicleLine& vehicle) {
   return std::min(static_cast<int>(vehicle.numbers.size()), MaxNumbersPerVehicle) / 2;
 }
 
+bool IsPlainVehicleLine(std::string_view line, std::optional<int> color_count) {
+  const std::string_view text = GameText(line);
+  // Past bytes the game skips at the start (where a comma would be a field
+  // of the editor's), the name must run to the first comma, as the editor's
+  // first field does.
+  if (line.substr(0, line.size() - text.size()).find(',') != std::string_view::npos) return false;
+  std::size_t at = 0;
+  while (at < text.size() && !IsScanBlank(text[at])) ++at;
+  if (at == 0 || (at < text.size() && text[at] != ',')) return false;
+  int numbers = 0;
+  while (at < text.size()) {
+    ++at;  // the comma
+    std::size_t end = text.find(',', at);
+    if (end == std::string_view::npos) end = text.size();
+    const auto number = WholeGameInteger(text.substr(at, end - at));
+    // Between numbers the game skips blanks only, where the editor trims
+    // every byte of code 32 or below.
+    const bool trimmed_alike = std::ranges::all_of(text.substr(at, end - at), [](char c) {
+      return static_cast<unsigned char>(c) > ' ' || IsScanBlank(c);
+    });
+    if (!number || !trimmed_alike || ++numbers > MaxNumbersPerVehicle) return false;
+    if (color_count && (*number < 0 || *number >= *color_count)) return false;
+    at = end;
+  }
+  return numbers % 2 == 0;
+}
+
 std::optional<int> WholeGameInteger(std::string_view text) {
   const auto number = ScanInteger(text);
   SkipScanBlanks(text);

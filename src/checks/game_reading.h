@@ -76,6 +76,14 @@ std::optional<GameVehicleLine> FindVehicleLine(const GameReading& reading,
 // rounded down, at most MaxNumbersPerVehicle / 2.
 int PairsRead(const GameVehicleLine& vehicle);
 
+// Whether the game and the editor read the vehicle line alike and the game
+// takes all of it: a name, then fields that each hold one integer and
+// nothing else (but blanks), an even number of them and at most
+// MaxNumbersPerVehicle, each below `color_count` and not negative when one is
+// given. Almost every line of a table is such a line; it gives no finding, so
+// a check can pass it over without reading it in full.
+bool IsPlainVehicleLine(std::string_view line, std::optional<int> color_count);
+
 // The value of a text that the game reads as one integer and nothing else.
 std::optional<int> WholeGameInteger(std::string_view text);
 

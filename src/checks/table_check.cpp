@@ -50,9 +50,7 @@ void TableCheck::Reload(const EditorState& state) {
   CheckPalette(state);
   vehicle_line_findings_.clear();
   for (const int line : game_.vehicle_lines) {
-    AddVehicleLineFindings(state.document, game_,
-                           ReadVehicleLine(line, state.document.LineView(line)),
-                           vehicle_line_findings_);
+    AddVehicleLineFindings(state.document, game_, line, vehicle_line_findings_);
   }
 }
 
@@ -115,7 +113,7 @@ void TableCheck::CheckPalette(const EditorState& state) {
 
 void TableCheck::CheckVehicleLine(const LineDocument& document, int line) {
   std::vector<Finding> found;
-  AddVehicleLineFindings(document, game_, ReadVehicleLine(line, document.LineView(line)), found);
+  AddVehicleLineFindings(document, game_, line, found);
   const auto old = ByLine(vehicle_line_findings_, line);
   const auto at = vehicle_line_findings_.erase(old.begin(), old.end());
   vehicle_line_findings_.insert(at, found.begin(), found.end());

@@ -114,13 +114,16 @@ std::optional<Finding> AnotherGameFinding(const EditorState& state, const GameRe
                                 " lines the editor takes for vehicles name a vehicle of this game"};
 }
 
-void AddVehicleLineFindings(const LineDocument& document, const GameReading& game,
-                            const GameVehicleLine& vehicle, std::vector<Finding>& findings) {
+void AddVehicleLineFindings(const LineDocument& document, const GameReading& game, int line,
+                            std::vector<Finding>& findings) {
+  const std::string_view text = document.LineView(line);
+  const auto color_count =
+      game.opens_colors ? std::optional(static_cast<int>(game.color_lines.size())) : std::nullopt;
+  if (IsPlainVehicleLine(text, color_count)) return;
+  const GameVehicleLine vehicle = ReadVehicleLine(line, text);
   AddIgnoredPairs(document, vehicle, findings);
-  if (game.opens_colors) {
-    AddMissingColors(vehicle, static_cast<int>(game.color_lines.size()), findings);
-  }
-  AddListedPairFinding(document.LineView(vehicle.line), vehicle, findings);
+  if (color_count) AddMissingColors(vehicle, *color_count, findings);
+  AddListedPairFinding(text, vehicle, findings);
 }
 
 }  // namespace tintwright

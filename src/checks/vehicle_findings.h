@@ -20,9 +20,10 @@ void AddVehiclePositionFindings(const EditorState& state, const GameReading& gam
 // table's first line, ahead of them. Needs the "car" line.
 std::optional<Finding> AnotherGameFinding(const EditorState& state, const GameReading& game);
 
-// What the game ignores on one of its vehicle lines, colour numbers its
-// palette lacks, and pairs the editor lists otherwise than the game reads.
-void AddVehicleLineFindings(const LineDocument& document, const GameReading& game,
-                            const GameVehicleLine& vehicle, std::vector<Finding>& findings);
+// What the game ignores on the vehicle line with this index, colour numbers
+// its palette lacks, and pairs the editor takes otherwise than the game reads
+// them.
+void AddVehicleLineFindings(const LineDocument& document, const GameReading& game, int line,
+                            std::vector<Finding>& findings);
 
 }  // namespace tintwright

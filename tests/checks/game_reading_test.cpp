@@ -127,5 +127,42 @@ TEST(WholeGameInteger, TakesATextThatIsOneIntegerOnly) {
   }
 }
 
+struct PlainCase {
+  std::string line;
+  std::optional<int> color_count;
+  bool plain;
+};
+
+// A plain line is passed over by the check, so every line it takes for one
+// must be one the game reads in full and the editor splits alike.
+TEST(IsPlainVehicleLine, TakesOnlyLinesBothReadAlikeInFull) {
+  const std::vector<PlainCase> cases = {
+      {"admiral, 34,34, 35,35", std::nullopt, true},
+      {" \tadmiral,34,34,+35, 35 ", 36, true},
+      {"admiral", std::nullopt, true},
+      {"admiral, 34,34, 35,35", 35, false},  // a colour the palette lacks
+      {"admiral, -1,0", 4, false},
+      {"admiral, 1,1, 2,2, 3,3, 4,4, 5,5, 6,6, 7,7, 8,8", std::nullopt, true},
+      {"admiral, 1,1, 2,2, 3,3, 4,4, 5,5, 6,6, 7,7, 8,8, 9,9", std::nullopt, false},
+      {"admiral, 1,2, 3", std::nullopt, false},
+      {"admiral, 1,2,", std::nullopt, false},
+      {"admiral, 1,2, red", std::nullopt, false},
+      {"admiral, 1,2 3,4", std::nullopt, false},
+      {"admiral 1,2", std::nullopt, false},
+      {",admiral, 1,2", std::nullopt, false},
+      {"admiral, 1,\x01 2", std::nullopt, false},
+      {"admiral, 1,2 # red", std::nullopt, false},
+      {"", std::nullopt, false},
+  };
+  for (const auto& [line, color_count, plain] : cases) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(IsPlainVehicleLine(line, color_count), plain);
+    if (!plain) continue;
+    const GameVehicleLine vehicle = ReadVehicleLine(0, line);
+    EXPECT_EQ(vehicle.stopped_at, "");
+    EXPECT_EQ(PairsRead(vehicle) * 2, static_cast<int>(vehicle.numbers.size()));
+  }
+}
+
 }  // namespace
 }  // namespace tintwright

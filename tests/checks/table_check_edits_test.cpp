@@ -7,8 +7,8 @@
 
 #include "checks/check_fixtures.h"
 #include "checks/finding_print.h"
+#include "checks/loaded_for_check.h"
 #include "checks/table_check.h"
-#include "document/document_file.h"
 #include "document/editor_error.h"
 #include "editing/combinations.h"
 #include "editing/palette_colors.h"
@@ -23,15 +23,6 @@ class YesPrompts : public Prompts {
   bool ConfirmPrompt(const std::string&) override { return true; }
   void InfoMessage(const std::string&) override {}
 };
-
-EditorState LoadedForCheck(const std::string& path) {
-  EditorState state;
-  try {
-    LoadDocument(state, path);
-  } catch (const EditorError&) {
-  }
-  return state;
-}
 
 // The kept check must say what a fresh one says, about the whole table and
 // about the line just edited.

@@ -8,8 +8,7 @@
 
 #include "checks/check_fixtures.h"
 #include "checks/finding_print.h"
-#include "document/document_file.h"
-#include "document/editor_error.h"
+#include "checks/loaded_for_check.h"
 #include "editing/combinations.h"
 #include "editing/palette_colors.h"
 #include "editing/sample_table.h"
@@ -19,17 +18,6 @@ namespace tintwright {
 namespace {
 
 using namespace std::string_literals;
-
-// The state after loading the file in the editor. A load that stops at a
-// palette line keeps what it read, as the window and the checker do.
-EditorState LoadedForCheck(const std::string& path) {
-  EditorState state;
-  try {
-    LoadDocument(state, path);
-  } catch (const EditorError&) {
-  }
-  return state;
-}
 
 struct FixtureCase {
   std::string path;
