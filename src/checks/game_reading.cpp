@@ -127,29 +127,38 @@ int PairsRead(const GameVehicleLine& vehicle) {
   return std::min(static_cast<int>(vehicle.numbers.size()), MaxNumbersPerVehicle) / 2;
 }
 
+// One pass over the bytes, since a full check passes over every line of the
+// table this way.
 bool IsPlainVehicleLine(std::string_view line, std::optional<int> color_count) {
   const std::string_view text = GameText(line);
   // Past bytes the game skips at the start (where a comma would be a field
   // of the editor's), the name must run to the first comma, as the editor's
   // first field does.
   if (line.substr(0, line.size() - text.size()).find(',') != std::string_view::npos) return false;
+  const std::size_t size = text.size();
   std::size_t at = 0;
-  while (at < text.size() && !IsScanBlank(text[at])) ++at;
-  if (at == 0 || (at < text.size() && text[at] != ',')) return false;
+  while (at < size && !IsScanBlank(text[at])) ++at;
+  if (at == 0 || (at < size && text[at] != ',')) return false;
+  // Around each number the game skips blanks only, where the editor trims
+  // every byte of code 32 or below: any other such byte makes them part.
+  const auto skip_blanks = [&] {
+    while (at < size && text[at] != ',' && IsScanBlank(text[at])) ++at;
+  };
   int numbers = 0;
-  while (at < text.size()) {
+  while (at < size) {
     ++at;  // the comma
-    std::size_t end = text.find(',', at);
-    if (end == std::string_view::npos) end = text.size();
-    const auto number = WholeGameInteger(text.substr(at, end - at));
-    // Between numbers the game skips blanks only, where the editor trims
-    // every byte of code 32 or below.
-    const bool trimmed_alike = std::ranges::all_of(text.substr(at, end - at), [](char c) {
-      return static_cast<unsigned char>(c) > ' ' || IsScanBlank(c);
-    });
-    if (!number || !trimmed_alike || ++numbers > MaxNumbersPerVehicle) return false;
-    if (color_count && (*number < 0 || *number >= *color_count)) return false;
-    at = end;
+    skip_blanks();
+    const bool negative = at < size && text[at] == '-';
+    if (at < size && (text[at] == '-' || text[at] == '+')) ++at;
+    if (at == size || !IsDecimalDigit(text[at])) return false;
+    long long magnitude = 0;
+    for (; at < size && IsDecimalDigit(text[at]); ++at) {
+      magnitude = std::min(magnitude * 10 + (text[at] - '0'), 1LL + INT_MAX);
+    }
+    skip_blanks();
+    if ((at < size && text[at] != ',') || ++numbers > MaxNumbersPerVehicle) return false;
+    const bool below_zero = negative && magnitude != 0;
+    if (color_count && (below_zero || magnitude >= *color_count)) return false;
   }
   return numbers % 2 == 0;
 }
