@@ -46,6 +46,16 @@ class WindowTableCheckTest : public QObject {
     }
   }
 
+  void ATableOfAnotherGameIsSaidToBeOne() {
+    WindowHarness window;
+    window.Load(Fixture("checks/another-game.dat"));
+    const QString message = window.form->statusBar()->currentMessage();
+    QVERIFY2(message.startsWith("Похоже, это таблица другой игры. Расхождений: "),
+             qPrintable(message));
+    QVERIFY(window.form->statusBar()->toolTip().startsWith(
+        "строка 1: the table appears to be for another game"));
+  }
+
   // Both lines list the pair 1,2, but the game reads no vehicle from the
   // commented-out one: the same rows are greyed there and not before.
   void IgnoredRowsFollowTheChosenLineNotTheRows() {
