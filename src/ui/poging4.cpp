@@ -171,15 +171,18 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::OpenTutorial(std::string_view page) {
+  const QString path = start_dir_ + "/tutorials/" +
+                       QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()));
 #ifdef Q_OS_WIN
   const std::string address =
       WindowsTutorialAddress(QDir::toNativeSeparators(start_dir_).toStdString(), page);
-  dialogs_.OpenPage(QUrl(QString::fromStdString(address), QUrl::TolerantMode));
+  const QUrl url(QString::fromStdString(address), QUrl::TolerantMode);
 #else
-  dialogs_.OpenPage(
-      QUrl::fromLocalFile(start_dir_ + "/tutorials/" +
-                          QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()))));
+  const QUrl url = QUrl::fromLocalFile(path);
 #endif
+  RunCommand([&] {
+    if (!dialogs_.OpenPage(url)) throw HelpPageNotOpened(FilePath(path).make_preferred());
+  });
 }
 
 void TForm1::Addcolorcombination1Click() { OpenTutorial(CombinationsTutorial); }

@@ -37,9 +37,14 @@ class ScriptedDialogs : public WindowDialogs {
   std::optional<QString> ChooseFileToSave() override { return Next(files_to_save, "save"); }
 
   void ShowErrorReport(const QString& text) override { errors.push_back(text); }
-  void OpenPage(const QUrl& address) override { pages.push_back(address); }
+  bool OpenPage(const QUrl& address) override {
+    pages.push_back(address);
+    return pages_open;
+  }
 
   std::deque<bool> answers;
+  // Whether the desktop has a program that opens the help pages.
+  bool pages_open = true;
   // The files the dialogs return in turn; an empty name cancels one.
   std::deque<QString> files_to_open;
   std::deque<QString> files_to_save;
