@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QWindow>
@@ -47,8 +48,16 @@ class SwatchesAndEdits : public RowClickView {
 }  // namespace
 
 TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), dialogs_(dialogs) {
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::TForm1>()),
+      table_status_(new QLabel(this)),
+      dialogs_(dialogs) {
   ui_->setupUi(this);
+  // The word on the table stays until a load or an edit changes it: a
+  // temporary message would give way to the status tip of every menu item
+  // the pointer or the keys pass over.
+  table_status_->setObjectName("TableStatus1");
+  statusBar()->addPermanentWidget(table_status_, 1);
 
   QComboBox& vehicles = *ui_->ComboBox1;
   vehicles.setCompleter(nullptr);
@@ -148,8 +157,8 @@ void TForm1::ShowTableStatus() {
   const std::vector<Finding> findings = CheckTable(state_);
   QStringList details;
   for (const Finding& finding : findings) details << ToScreen(FindingLine(finding));
-  statusBar()->showMessage(QString::fromStdString(StatusSummary(findings.size())));
-  statusBar()->setToolTip(details.join('\n'));
+  table_status_->setText(QString::fromStdString(StatusSummary(findings.size())));
+  table_status_->setToolTip(details.join('\n'));
 }
 
 void TForm1::Load1Click() {

@@ -13,6 +13,7 @@ namespace Ui {
 class TForm1;
 }
 
+class QLabel;
 class QLineEdit;
 
 namespace tintwright {
@@ -62,6 +63,7 @@ class TForm1 : public QMainWindow {
   int ChosenVehicle() const;
 
   std::unique_ptr<Ui::TForm1> ui_;
+  QLabel* table_status_;
   WindowDialogs& dialogs_;
   EditorState state_;
   QString start_dir_;

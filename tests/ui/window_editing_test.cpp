@@ -124,6 +124,21 @@ class WindowEditingTest : public QObject {
     QCOMPARE(window.form->State().PickedFirst, std::string("14"));
   }
 
+  // With two rows selected, the one just clicked holds the focus and is the
+  // one picked, not the first of the selection.
+  void ACtrlClickPicksTheRowClicked() {
+    WindowHarness window;
+    window.Load(Fixture("carcols.dat"));
+    window.TypeVehicle("ban");
+    window.ClickRow(2);
+    window.ClickRow(3, Qt::ControlModifier);
+    QCOMPARE(window.List()->selectionModel()->selectedRows().size(), 2);
+    QCOMPARE(window.Edit("Edit1")->text(), QString("1"));
+    QCOMPARE(window.Edit("Edit2")->text(), QString("2"));
+    QCOMPARE(window.form->State().PickedFirst, std::string("1"));
+    QCOMPARE(window.form->State().PickedSecond, std::string("2"));
+  }
+
   void OnlyALeftClickPicksARow() {
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));

@@ -70,8 +70,8 @@ class WindowHarness {
     Type("Edit5", blue);
   }
 
-  void ClickRow(int row) const {
-    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+  void ClickRow(int row, Qt::KeyboardModifiers modifiers = {}) const {
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, modifiers,
                       List()->visualRect(List()->model()->index(row, 0)).center());
   }
 
