@@ -112,10 +112,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       (watched == ui_->ComboBox1 || watched == ui_->ComboBox1->lineEdit())) {
     return ComboBox1KeyPress(static_cast<QKeyEvent&>(*event));
   }
-  if (event->type() == QEvent::KeyRelease) {
+  const bool new_color_edit =
+      watched == ui_->Edit3 || watched == ui_->Edit4 || watched == ui_->Edit5;
+  if (watched != ui_->Edit1 && watched != ui_->Edit2 && !new_color_edit) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::FocusOut) typed_keys_.Forget();
+  if (event->type() == QEvent::KeyPress) {
+    typed_keys_.Pressed(static_cast<QKeyEvent&>(*event).key());
+  }
+  if (event->type() == QEvent::KeyRelease &&
+      typed_keys_.Released(static_cast<QKeyEvent&>(*event).key())) {
     if (watched == ui_->Edit1) Edit1KeyUp();
     if (watched == ui_->Edit2) Edit2KeyUp();
-    if (watched == ui_->Edit3 || watched == ui_->Edit4 || watched == ui_->Edit5) Edit3KeyUp();
+    if (new_color_edit) Edit3KeyUp();
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/editor_state.h"
+#include "ui/typed_keys.h"
 #include "ui/window_dialogs.h"
 
 namespace Ui {
@@ -68,6 +69,8 @@ class TForm1 : public QMainWindow {
   EditorState state_;
   QString start_dir_;
   std::vector<CombinationRow> shown_rows_;
+  // Shared by the five colour edits: only the focused one receives keys.
+  TypedKeys typed_keys_;
   bool applying_typed_vehicle_ = false;
   bool outer_geometry_set_ = false;
 };
