@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace tintwright {
 
@@ -14,6 +15,30 @@ CombinationList::CombinationList(QWidget* parent) : QTableWidget(parent) {
     colors.setColor(QPalette::Inactive, role, colors.color(QPalette::Active, role));
   }
   setPalette(colors);
+}
+
+// The list's own frame is drawn outside the viewport, in the paint event of
+// the list itself, which no paintEvent override sees.
+bool CombinationList::event(QEvent* event) {
+  const bool handled = QTableWidget::event(event);
+  if (event->type() == QEvent::Paint && hasFocus()) {
+    QPainter painter(this);
+    const int width = frameWidth();
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+  }
+  return handled;
+}
+
+void CombinationList::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  update();
+}
+
+void CombinationList::focusOutEvent(QFocusEvent* event) {
+  QTableWidget::focusOutEvent(event);
+  update();
 }
 
 void CombinationList::mouseReleaseEvent(QMouseEvent* event) {

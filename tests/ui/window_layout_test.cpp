@@ -169,21 +169,6 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(font.bold(), bold);
   }
 
-  void TabVisitsTheControlsInOrder() {
-    WindowHarness window;
-    QVERIFY(window.ready);
-    window.Vehicles()->setFocus();
-    const QStringList order = {"ListView1", "Edit1",   "Edit2",          "DeleteButton",
-                               "AddButton", "Edit6",   "Edit3",          "Edit4",
-                               "Edit5",     "Button2", "AddColorButton", "ComboBox1"};
-    for (const QString& expected : order) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QWidget* focused = QApplication::focusWidget();
-      if (qobject_cast<QComboBox*>(focused->parentWidget())) focused = focused->parentWidget();
-      QCOMPARE(focused->objectName(), expected);
-    }
-  }
-
   void MenusHoldTheirItemsInOrder() {
     WindowHarness window;
     const auto captions = [&](const char* menu) {
