@@ -4,10 +4,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/pair_columns.h"
+
 namespace tintwright {
 
 CombinationList::CombinationList(QWidget* parent) : QTableWidget(parent) {
-  horizontalHeader()->setMaximumSectionSize(200);
+  horizontalHeader()->setMinimumSectionSize(kMinPairColumnWidth);
+  horizontalHeader()->setMaximumSectionSize(kMaxPairColumnWidth);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   // The selection stays as visible when the list loses the focus.
   QPalette colors = palette();
@@ -44,6 +47,14 @@ void CombinationList::focusOutEvent(QFocusEvent* event) {
 void CombinationList::mouseReleaseEvent(QMouseEvent* event) {
   QTableWidget::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton) emit MouseClicked();
+}
+
+// The list also hears here of its viewport's resizes, among them the one a
+// vertical scroll bar makes when the pairs outgrow the list.
+void CombinationList::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  const std::array<int, 2> widths = PairColumnWidths(viewport()->width());
+  for (int column = 0; column < 2; ++column) setColumnWidth(column, widths[column]);
 }
 
 }  // namespace tintwright
