@@ -20,6 +20,13 @@ QString FocusedControl() {
   return focused->objectName();
 }
 
+// The sample table loaded, 'banshee' chosen and its second pair clicked.
+void ListBansheesPairs(WindowHarness& window) {
+  window.Load(Fixture("carcols.dat"));
+  window.TypeVehicle("ban");
+  window.ClickRow(1);
+}
+
 }  // namespace
 
 class WindowKeyboardTest : public QObject {
@@ -90,11 +97,7 @@ class WindowKeyboardTest : public QObject {
     QFETCH(bool, backwards);
     WindowHarness window;
     QVERIFY(window.ready);
-    if (rows_listed) {
-      window.Load(Fixture("carcols.dat"));
-      window.TypeVehicle("ban");
-      window.ClickRow(1);
-    }
+    if (rows_listed) ListBansheesPairs(window);
     QStringList order = {"ListView1", "Edit1",   "Edit2",          "DeleteButton",
                          "AddButton", "Edit6",   "Edit3",          "Edit4",
                          "Edit5",     "Button2", "AddColorButton", "ComboBox1"};
@@ -115,9 +118,7 @@ class WindowKeyboardTest : public QObject {
   // one; Ctrl+Tab no longer walks the cells either.
   void KeysInsideTheListMoveBetweenRows() {
     WindowHarness window;
-    window.Load(Fixture("carcols.dat"));
-    window.TypeVehicle("ban");
-    window.ClickRow(1);
+    ListBansheesPairs(window);
     QTableWidget& list = *window.List();
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Down);
@@ -132,9 +133,7 @@ class WindowKeyboardTest : public QObject {
   // frame takes the selection colour while the keyboard is in it.
   void TheListShowsWhenItHasTheFocus() {
     WindowHarness window;
-    window.Load(Fixture("carcols.dat"));
-    window.TypeVehicle("ban");
-    window.ClickRow(1);
+    ListBansheesPairs(window);
     QTableWidget& list = *window.List();
     const QColor highlight = list.palette().color(QPalette::Active, QPalette::Highlight);
     const auto left_edge = [&] { return list.grab().toImage().pixelColor(0, list.height() / 2); };
