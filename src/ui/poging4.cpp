@@ -1,11 +1,13 @@
 #include "ui/poging4.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QWindow>
 
+#include "build_info.h"
 #include "document/document_file.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
@@ -171,13 +173,17 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::OpenTutorial(std::string_view page) {
+  const QString folder = PathOnScreen(TutorialFolder(
+      FilePath(start_dir_),
+      InstalledDataFolder(FilePath(QCoreApplication::applicationDirPath()), DataFolderFromPrograms),
+      page));
 #ifdef Q_OS_WIN
   const std::string address =
-      WindowsTutorialAddress(QDir::toNativeSeparators(start_dir_).toStdString(), page);
+      WindowsTutorialAddress(QDir::toNativeSeparators(folder).toStdString(), page);
   dialogs_.OpenPage(QUrl(QString::fromStdString(address), QUrl::TolerantMode));
 #else
   dialogs_.OpenPage(
-      QUrl::fromLocalFile(start_dir_ + "/tutorials/" +
+      QUrl::fromLocalFile(folder + "/tutorials/" +
                           QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()))));
 #endif
 }
