@@ -1,5 +1,6 @@
 #include "ui/poging4.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QStatusBar>
 #include <QWindow>
 
+#include "build_info.h"
 #include "document/document_file.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
@@ -190,11 +192,15 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::OpenTutorial(std::string_view page) {
-  const QString path = start_dir_ + "/tutorials/" +
+  const QString folder = PathOnScreen(TutorialFolder(
+      FilePath(start_dir_),
+      InstalledDataFolder(FilePath(QCoreApplication::applicationDirPath()), DataFolderFromPrograms),
+      page));
+  const QString path = folder + "/tutorials/" +
                        QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()));
 #ifdef Q_OS_WIN
   const std::string address =
-      WindowsTutorialAddress(QDir::toNativeSeparators(start_dir_).toStdString(), page);
+      WindowsTutorialAddress(QDir::toNativeSeparators(folder).toStdString(), page);
   const QUrl url(QString::fromStdString(address), QUrl::TolerantMode);
 #else
   const QUrl url = QUrl::fromLocalFile(path);
