@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "document/editor_state.h"
+#include "ui/typed_keys.h"
 #include "ui/window_dialogs.h"
 
 namespace Ui {
 class TForm1;
 }
 
+class QLabel;
 class QLineEdit;
 
 namespace tintwright {
@@ -62,10 +64,13 @@ class TForm1 : public QMainWindow {
   int ChosenVehicle() const;
 
   std::unique_ptr<Ui::TForm1> ui_;
+  QLabel* table_status_;
   WindowDialogs& dialogs_;
   EditorState state_;
   QString start_dir_;
   std::vector<CombinationRow> shown_rows_;
+  // Shared by the five colour edits: only the focused one receives keys.
+  TypedKeys typed_keys_;
   bool applying_typed_vehicle_ = false;
   bool outer_geometry_set_ = false;
 };

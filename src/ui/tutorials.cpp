@@ -33,4 +33,10 @@ std::filesystem::path TutorialFolder(
   return start_dir;
 }
 
+EditorError HelpPageNotOpened(const std::filesystem::path& page) {
+  using Piece = EditorError::Piece;
+  return EditorError({Piece::Text("Cannot open the help page "), Piece::Path(page),
+                      Piece::Text(": no program for web pages was found")});
+}
+
 }  // namespace tintwright

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "document/editor_error.h"
+
 namespace tintwright {
 
 // The two help pages, in the tutorials folder beside the editor.
@@ -31,5 +33,9 @@ std::filesystem::path TutorialFolder(
     const std::filesystem::path& start_dir, const std::filesystem::path& data_folder,
     std::string_view page,
     const std::function<bool(const std::filesystem::path&)>& is_file = IsFileOnDisk);
+
+// The desktop had no program to show the help page at `page`: without a
+// word the menu item would seem to do nothing.
+EditorError HelpPageNotOpened(const std::filesystem::path& page);
 
 }  // namespace tintwright

@@ -76,6 +76,15 @@ TEST(TutorialFolder, AsksTheDiskByDefault) {
   EXPECT_EQ(TutorialFolder(start, data, CombinationsTutorial), start);
 }
 
+TEST(HelpPageNotOpened, NamesThePageAndWhyItDidNotOpen) {
+  const EditorError failure = HelpPageNotOpened(u8"/opt/Моды/tutorials/comctrl.html");
+  EXPECT_EQ(failure.Message(),
+            "Cannot open the help page /opt/Моды/tutorials/comctrl.html: no program for web pages "
+            "was found");
+  ASSERT_EQ(failure.Pieces().size(), 3u);
+  EXPECT_TRUE(failure.Pieces()[1].is_path);
+}
+
 TEST(InitialDialogFolder, StartsInTheFirstGameDataFolderThatExists) {
   const TempFolder home;
   const std::filesystem::path root = home.File("");
