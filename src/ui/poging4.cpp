@@ -1,11 +1,14 @@
 #include "ui/poging4.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QWindow>
 
+#include "build_info.h"
 #include "document/document_file.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
@@ -48,8 +51,16 @@ class SwatchesAndEdits : public RowClickView {
 }  // namespace
 
 TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), dialogs_(dialogs) {
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::TForm1>()),
+      table_status_(new QLabel(this)),
+      dialogs_(dialogs) {
   ui_->setupUi(this);
+  // The word on the table stays until a load or an edit changes it: a
+  // temporary message would give way to the status tip of every menu item
+  // the pointer or the keys pass over.
+  table_status_->setObjectName("TableStatus1");
+  statusBar()->addPermanentWidget(table_status_, 1);
 
   QComboBox& vehicles = *ui_->ComboBox1;
   vehicles.setCompleter(nullptr);
@@ -104,10 +115,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       (watched == ui_->ComboBox1 || watched == ui_->ComboBox1->lineEdit())) {
     return ComboBox1KeyPress(static_cast<QKeyEvent&>(*event));
   }
-  if (event->type() == QEvent::KeyRelease) {
+  const bool new_color_edit =
+      watched == ui_->Edit3 || watched == ui_->Edit4 || watched == ui_->Edit5;
+  if (watched != ui_->Edit1 && watched != ui_->Edit2 && !new_color_edit) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::FocusOut) typed_keys_.Forget();
+  if (event->type() == QEvent::KeyPress) {
+    typed_keys_.Pressed(static_cast<QKeyEvent&>(*event).key());
+  }
+  if (event->type() == QEvent::KeyRelease &&
+      typed_keys_.Released(static_cast<QKeyEvent&>(*event).key())) {
     if (watched == ui_->Edit1) Edit1KeyUp();
     if (watched == ui_->Edit2) Edit2KeyUp();
-    if (watched == ui_->Edit3 || watched == ui_->Edit4 || watched == ui_->Edit5) Edit3KeyUp();
+    if (new_color_edit) Edit3KeyUp();
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -158,9 +179,9 @@ void TForm1::ShowTableStatus(std::optional<int> edited_line) {
   const std::vector<Finding> findings = table_check_.Findings();
   QStringList details;
   for (const Finding& finding : findings) details << ToScreen(FindingLine(finding));
-  statusBar()->showMessage(
+  table_status_->setText(
       QString::fromStdString(StatusSummary(findings.size(), table_check_.AnotherGame())));
-  statusBar()->setToolTip(details.join('\n'));
+  table_status_->setToolTip(details.join('\n'));
 }
 
 void TForm1::Load1Click() {
@@ -182,15 +203,22 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::OpenTutorial(std::string_view page) {
+  const QString folder = PathOnScreen(TutorialFolder(
+      FilePath(start_dir_),
+      InstalledDataFolder(FilePath(QCoreApplication::applicationDirPath()), DataFolderFromPrograms),
+      page));
+  const QString path = folder + "/tutorials/" +
+                       QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()));
 #ifdef Q_OS_WIN
   const std::string address =
-      WindowsTutorialAddress(QDir::toNativeSeparators(start_dir_).toStdString(), page);
-  dialogs_.OpenPage(QUrl(QString::fromStdString(address), QUrl::TolerantMode));
+      WindowsTutorialAddress(QDir::toNativeSeparators(folder).toStdString(), page);
+  const QUrl url(QString::fromStdString(address), QUrl::TolerantMode);
 #else
-  dialogs_.OpenPage(
-      QUrl::fromLocalFile(start_dir_ + "/tutorials/" +
-                          QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()))));
+  const QUrl url = QUrl::fromLocalFile(path);
 #endif
+  RunCommand([&] {
+    if (!dialogs_.OpenPage(url)) throw HelpPageNotOpened(FilePath(path).make_preferred());
+  });
 }
 
 void TForm1::Addcolorcombination1Click() { OpenTutorial(CombinationsTutorial); }

@@ -9,12 +9,14 @@
 
 #include "checks/table_check.h"
 #include "document/editor_state.h"
+#include "ui/typed_keys.h"
 #include "ui/window_dialogs.h"
 
 namespace Ui {
 class TForm1;
 }
 
+class QLabel;
 class QLineEdit;
 
 namespace tintwright {
@@ -66,10 +68,13 @@ class TForm1 : public QMainWindow {
   int ChosenVehicle() const;
 
   std::unique_ptr<Ui::TForm1> ui_;
+  QLabel* table_status_;
   WindowDialogs& dialogs_;
   EditorState state_;
   QString start_dir_;
   TableCheck table_check_;
+  // Shared by the five colour edits: only the focused one receives keys.
+  TypedKeys typed_keys_;
   bool applying_typed_vehicle_ = false;
   bool outer_geometry_set_ = false;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "build_info.h"
 #include "checks/check_fixtures.h"
 #include "temp_folder.h"
 
@@ -79,6 +80,11 @@ TEST(CheckCommand, ExplainsItselfOnlyWhenAsked) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("FILE:LINE: text"), std::string::npos) << help.out;
   EXPECT_NE(help.out.find("2 when a file cannot be read"), std::string::npos) << help.out;
+
+  const CheckerRun version = RunChecker({CheckFixture("clean.dat"), "--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "tintwright-check " + std::string(Version) + "\n");
+  EXPECT_EQ(version.err, "");
 
   const CheckerRun bare = RunChecker({});
   EXPECT_EQ(bare.status, 2);

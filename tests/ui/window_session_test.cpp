@@ -114,6 +114,22 @@ class WindowSessionTest : public QObject {
     QCOMPARE(window.dialogs.pages[1], QUrl::fromLocalFile(tutorials + "colctrl.html"));
     QCOMPARE(window.dialogs.told,
              QStringList({QString::fromLatin1(AboutText.data(), AboutText.size())}));
+    QVERIFY(window.dialogs.errors.isEmpty());
+  }
+
+  // A bare desktop has no program for web pages; the user hears of it and
+  // where the page is, so it can be opened by hand.
+  void AHelpPageWithoutAProgramToShowItIsReported() {
+    WindowHarness window;
+    window.dialogs.pages_open = false;
+    window.Trigger("Addcolorcombination1");
+    window.Trigger("Addnewpurecolor1");
+    const QString tutorials = QDir::currentPath() + "/tutorials/";
+    QCOMPARE(window.dialogs.errors,
+             QStringList({"Cannot open the help page " + tutorials +
+                              "comctrl.html: no program for web pages was found.",
+                          "Cannot open the help page " + tutorials +
+                              "colctrl.html: no program for web pages was found."}));
   }
 
   // The tutorials are found from the folder the editor started in, however
