@@ -1,5 +1,7 @@
 #include "ui/ignored_rows.h"
 
+#include <string_view>
+
 #include "document/windows1251.h"
 
 namespace tintwright {
