@@ -49,7 +49,7 @@ int CheckFile(const std::filesystem::path& path) {
     // appended that line's entry to the palette; the check reports the line.
     // Any earlier failure leaves the fresh state's palette empty.
     if (state.Palette.empty()) {
-      std::cerr << shown << ": " << error.what() << '\n';
+      std::cerr << shown << ": " << error.Message() << '\n';
       return kUnreadable;
     }
   }

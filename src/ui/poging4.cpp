@@ -15,6 +15,7 @@
 #include "editing/palette_colors.h"
 #include "editing/vehicle_table.h"
 #include "ui/about_text.h"
+#include "ui/ignored_rows.h"
 #include "ui/previews.h"
 #include "ui/row_click.h"
 #include "ui/screen_text.h"
@@ -142,34 +143,44 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 
 int TForm1::ChosenVehicle() const { return ui_->ComboBox1->currentIndex(); }
 
+// Rebuilt on every listing, even of rows equal to the last ones: the same
+// pair can be read on one vehicle's line and ignored on another's.
 void TForm1::ShowRows() {
-  if (state_.Rows == shown_rows_) return;
-  shown_rows_ = state_.Rows;
   CombinationList& list = *ui_->ListView1;
   list.clearContents();
-  list.setRowCount(static_cast<int>(shown_rows_.size()));
-  const int pairs_the_game_reads = PairsTheGameReads(state_, state_.VehicleLine);
+  list.setRowCount(static_cast<int>(state_.Rows.size()));
+  const std::vector<RowReading> readings = ReadingOfRows(
+      state_.Rows.size(), table_check_.VehicleAt(state_.document, state_.VehicleLine));
   for (int row = 0; row < list.rowCount(); ++row) {
-    const CombinationRow& pair = shown_rows_[static_cast<std::size_t>(row)];
+    const CombinationRow& pair = state_.Rows[static_cast<std::size_t>(row)];
+    const RowReading& reading = readings[static_cast<std::size_t>(row)];
     auto* first = new QTableWidgetItem(ToScreen(pair.first));
     auto* second = pair.second ? new QTableWidgetItem(ToScreen(*pair.second)) : nullptr;
     for (QTableWidgetItem* item : {first, second}) {
-      if (item == nullptr || row < pairs_the_game_reads) continue;
+      if (item == nullptr || !reading.ignored) continue;
       item->setForeground(list.palette().brush(QPalette::Disabled, QPalette::Text));
-      item->setToolTip(QString::fromUtf8(IgnoredPairHint.data(), IgnoredPairHint.size()));
+      item->setToolTip(QString::fromStdString(reading.hint));
     }
     list.setItem(row, 0, first);
     if (second != nullptr) list.setItem(row, 1, second);
   }
 }
 
-// Until a file is loaded or edited there is no table to speak of.
-void TForm1::ShowTableStatus() {
+// A pair edit rewrites the chosen vehicle's line in place; a load or a
+// colour edit may have changed any line. Until a file is loaded or edited
+// there is no table to speak of.
+void TForm1::ShowTableStatus(std::optional<int> edited_line) {
+  if (edited_line) {
+    table_check_.LineChanged(state_, *edited_line);
+  } else {
+    table_check_.Reload(state_);
+  }
   if (state_.document == LineDocument::FromText(PlaceholderText())) return;
-  const std::vector<Finding> findings = CheckTable(state_);
+  const std::vector<Finding> findings = table_check_.Findings();
   QStringList details;
   for (const Finding& finding : findings) details << ToScreen(FindingLine(finding));
-  table_status_->setText(QString::fromStdString(StatusSummary(findings.size())));
+  table_status_->setText(
+      QString::fromStdString(StatusSummary(findings.size(), table_check_.AnotherGame())));
   table_status_->setToolTip(details.join('\n'));
 }
 
@@ -301,14 +312,14 @@ void TForm1::AddButtonClick() {
     AddTypedCombination(state_, dialogs_, ChosenVehicle(), FromScreen(ui_->Edit1->text()),
                         FromScreen(ui_->Edit2->text()));
   });
+  ShowTableStatus(state_.VehicleLine);
   ShowRows();
-  ShowTableStatus();
 }
 
 void TForm1::DeleteButtonClick() {
   RunCommand([this] { DeletePickedCombination(state_, dialogs_, ChosenVehicle()); });
+  ShowTableStatus(state_.VehicleLine);
   ShowRows();
-  ShowTableStatus();
 }
 
 void TForm1::AddColorButtonClick() {

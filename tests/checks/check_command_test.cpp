@@ -43,6 +43,7 @@ TEST(CheckCommand, PrintsFindingsAndExitsWithTheWorstStatus) {
   const std::string swapped = CheckFixture("vehicle-order.dat");
   const std::string unreadable = CheckFixture("unreadable-colours.dat");
   const std::string missing = CheckFixture("no-such-table.dat");
+  const std::string nul = CheckFixture("nul-colour.dat");
   const std::string swapped_out =
       swapped + ":45: the editor takes this line for 'banshee', but it names 'bobcat'\n" + swapped +
       ":52: the editor takes this line for 'bobcat', but it names 'banshee'\n";
@@ -56,6 +57,12 @@ TEST(CheckCommand, PrintsFindingsAndExitsWithTheWorstStatus) {
            ":33: the editor cannot read colour 1: '245 245 245' is not a valid integer value\n" +
            unreadable + ":35: the editor cannot read colour 3: '' is not a valid integer value\n" +
            unreadable + ":143: pair 1 names colour 7, which the game's 4 colours do not include\n",
+       ""},
+      // The load's error is printed whole, past a NUL byte it quotes.
+      {{nul},
+       1,
+       nul + ":33: the editor cannot read colour 1: '1" + std::string(1, '\0') +
+           "2' is not a valid integer value\n",
        ""},
       {{missing, swapped}, 2, swapped_out, missing + ": Cannot open file " + missing + "\n"},
   };

@@ -69,6 +69,32 @@ class WindowTableCheckTest : public QObject {
     }
   }
 
+  void ATableOfAnotherGameIsSaidToBeOne() {
+    WindowHarness window;
+    window.Load(Fixture("checks/another-game.dat"));
+    const QString message = TableStatus(window).text();
+    QVERIFY2(message.startsWith("Похоже, это таблица другой игры. Расхождений: "),
+             qPrintable(message));
+    QVERIFY(TableStatus(window).toolTip().startsWith(
+        "строка 1: the table appears to be for another game"));
+  }
+
+  // Both lines list the pair 1,2, but the game reads no vehicle from the
+  // commented-out one: the same rows are greyed there and not before.
+  void IgnoredRowsFollowTheChosenLineNotTheRows() {
+    WindowHarness window;
+    window.Load(Fixture("checks/commented-admiral.dat"));
+    window.TypeVehicle("amb");
+    QCOMPARE(window.List()->rowCount(), 1);
+    QCOMPARE(window.List()->item(0, 0)->toolTip(), QString());
+
+    window.TypeVehicle("adm");
+    QCOMPARE(window.List()->rowCount(), 1);
+    QCOMPARE(window.List()->item(0, 0)->text(), QString("1"));
+    QCOMPARE(window.List()->item(0, 1)->toolTip(),
+             QString("Игра не читает эту комбинацию: в этой строке она не находит машины."));
+  }
+
   void EveryEditUpdatesTheWord() {
     WindowHarness window;
     window.dialogs.answers = {true};
