@@ -7,6 +7,7 @@
 
 #include "build_info.h"
 #include "checks/check_fixtures.h"
+#include "file_reasons.h"
 #include "temp_folder.h"
 
 namespace tintwright {
@@ -57,7 +58,10 @@ TEST(CheckCommand, PrintsFindingsAndExitsWithTheWorstStatus) {
            unreadable + ":35: the editor cannot read colour 3: '' is not a valid integer value\n" +
            unreadable + ":143: pair 1 names colour 7, which the game's 4 colours do not include\n",
        ""},
-      {{missing, swapped}, 2, swapped_out, missing + ": Cannot open file " + missing + "\n"},
+      {{missing, swapped},
+       2,
+       swapped_out,
+       missing + ": Cannot open file " + missing + Because(kNoSuchFile) + "\n"},
   };
   for (const auto& [arguments, status, out, err] : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));
