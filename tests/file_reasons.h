@@ -13,15 +13,18 @@ inline std::string Because(const std::error_code& reason) { return ": " + reason
 inline std::string Because(std::errc reason) { return Because(std::make_error_code(reason)); }
 
 #ifdef _WIN32
-inline const std::error_code kNoSuchFile(2, std::system_category());    // ERROR_FILE_NOT_FOUND
-inline const std::error_code kNoSuchFolder(3, std::system_category());  // ERROR_PATH_NOT_FOUND
-inline const std::error_code kIsAFolder(5, std::system_category());     // ERROR_ACCESS_DENIED
-inline const std::error_code kNameTooLong(206,
-                                          std::system_category());  // ERROR_FILENAME_EXCED_RANGE
+// ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED and
+// ERROR_FILENAME_EXCED_RANGE.
+inline const std::error_code kNoSuchFile(2, std::system_category());
+inline const std::error_code kNoSuchFolder(3, std::system_category());
+inline const std::error_code kNotAFolder = kNoSuchFolder;
+inline const std::error_code kIsAFolder(5, std::system_category());
+inline const std::error_code kNameTooLong(206, std::system_category());
 #else
 inline const std::error_code kNoSuchFile =
     std::make_error_code(std::errc::no_such_file_or_directory);
 inline const std::error_code kNoSuchFolder = kNoSuchFile;
+inline const std::error_code kNotAFolder = std::make_error_code(std::errc::not_a_directory);
 inline const std::error_code kIsAFolder = std::make_error_code(std::errc::is_a_directory);
 inline const std::error_code kNameTooLong = std::make_error_code(std::errc::filename_too_long);
 #endif

@@ -112,6 +112,12 @@ TEST(BadInput, PathsThatCannotBeLoadedGiveTheExactErrorAndChangeNothing) {
       {"a missing parent folder",
        [](const TempFolder& folder) { return folder.File("missing") / "carcols.dat"; },
        kNoSuchFolder, kNoSuchFolder},
+      {"a file for a parent folder",
+       [](const TempFolder& folder) {
+         WriteBytes(folder.File("file"), "file");
+         return folder.File("file") / "carcols.dat";
+       },
+       kNotAFolder, kNotAFolder},
       {"a name too long",
        [](const TempFolder& folder) { return folder.File(std::string(300, 'n')); }, kNameTooLong,
        kNameTooLong},
