@@ -7,6 +7,7 @@
 
 #include "build_info.h"
 #include "checks/check_fixtures.h"
+#include "file_reasons.h"
 #include "temp_folder.h"
 
 namespace tintwright {
@@ -64,7 +65,10 @@ TEST(CheckCommand, PrintsFindingsAndExitsWithTheWorstStatus) {
        nul + ":33: the editor cannot read colour 1: '1" + std::string(1, '\0') +
            "2' is not a valid integer value\n",
        ""},
-      {{missing, swapped}, 2, swapped_out, missing + ": Cannot open file " + missing + "\n"},
+      {{missing, swapped},
+       2,
+       swapped_out,
+       missing + ": Cannot open file " + missing + Because(kNoSuchFile) + "\n"},
   };
   for (const auto& [arguments, status, out, err] : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));
