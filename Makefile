@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps screenshot format-check clean fuzz bench windows
+.PHONY: run test build deps screenshot format-check clean fuzz bench windows windows-build package
 
 # Started from the project folder, so the Help menu finds tutorials/.
 run: build
@@ -44,7 +44,7 @@ fuzz:
 # on a virtual X server and the Windows screenshot run under Wine
 # (scripts/windows-tests).
 WINDOWS_BUILD_DIR ?= build-windows
-windows: build
+windows-build: build
 	@scripts/install-deps g++-mingw-w64-x86-64-posix wine64 cmake make googletest ninja-build \
 	  xvfb xauth x11-utils fonts-liberation2
 	qt=$$(scripts/build-windows-qt) && \
@@ -52,7 +52,17 @@ windows: build
 	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWRIGHT_GTEST_SOURCE=/usr/src/googletest
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+windows: windows-build
 	scripts/windows-tests $(WINDOWS_BUILD_DIR) $(BUILD_DIR)/src/tintwright-check
+
+# The Debian package (tintwright_VERSION_amd64.deb) and the Windows zip
+# (tintwright-VERSION-windows-x64.zip), both in $(BUILD_DIR).
+# scripts/package-tests installs and tries them.
+package: windows-build
+	@scripts/install-deps dpkg-dev
+	cd $(BUILD_DIR) && cpack
+	cd $(WINDOWS_BUILD_DIR) && cpack -B $(abspath $(BUILD_DIR))
 
 format-check:
 	@command -v clang-format >/dev/null || scripts/install-deps clang-format
