@@ -48,7 +48,7 @@ bool RunPeakMeasurement(int argc, char** argv) {
   const long long idle = StatusKilobytes("VmRSS:");
   std::size_t held = 0;
   if (baseline) {
-    held = ReadWithCrLfBreaks(path).size();
+    held = ReadWithCrLfBreaksByMemchr(path).size;
   } else {
     LoadDocument(state, path);
     held = static_cast<std::size_t>(state.document.LineCount());

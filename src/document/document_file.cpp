@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "document/blank_runs.h"
 #include "document/editor_error.h"
 #include "document/palette.h"
 #include "document/read_to_end.h"
@@ -44,8 +43,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 }  // namespace
 
 void LoadDocument(EditorState& state, const std::filesystem::path& path) {
-  state.document = LineDocument::FromFileBytes(ReadWholeFile(path));
-  CollapseDoubleBlanks(state.document);
+  state.document =
+      LineDocument::FromFileBytes(ReadWholeFile(path), LineDocument::BlankRuns::kHalved);
   RebuildPalette(state);
   state.document.PutLine(0, HeaderLine);
 }

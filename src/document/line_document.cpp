@@ -37,21 +37,6 @@ void CheckBufferSize(std::size_t size) {
   if (size >= std::numeric_limits<std::uint32_t>::max()) throw TextExceedsCapacity();
 }
 
-// How many pieces file bytes fall into: one more than their breaks, where a
-// CR LF pair is one break. Counted first so the piece list is allocated once;
-// the loop has no branch, so the compiler can count many bytes at a time.
-std::size_t FilePieceCount(std::string_view bytes) {
-  if (bytes.empty()) return 1;
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t last = bytes.size() - 1;
-  std::size_t breaks = 0;
-  for (std::size_t i = 0; i < last; ++i) {
-    breaks += (data[i] == '\n') + (data[i] == '\r') - ((data[i] == '\r') & (data[i + 1] == '\n'));
-  }
-  breaks += (data[last] == '\n') + (data[last] == '\r');
-  return breaks + 1;
-}
-
 }  // namespace
 
 LineDocument::LineDocument() : pieces_(1) {}
@@ -73,21 +58,27 @@ LineDocument LineDocument::FromText(std::string_view text) {
   return document;
 }
 
-LineDocument LineDocument::FromFileBytes(std::string bytes) {
+LineDocument LineDocument::FromFileBytes(std::string bytes, BlankRuns blank_runs) {
   LineDocument document;
   try {
     CheckBufferSize(bytes.size());
-    const std::size_t piece_count = FilePieceCount(bytes);
+    // Counted first so the piece list is allocated once, at its final size.
+    const std::size_t piece_count = CountBreaks(bytes) + 1;
     CheckAddressable(piece_count);
     std::vector<Piece> pieces;
     pieces.reserve(piece_count);
-    const std::string_view view = bytes;
-    std::size_t piece_start = 0;
-    for (;;) {
-      const std::size_t at = piece_start + FindBreakByte(view.substr(piece_start));
-      pieces.push_back(BufferPiece(piece_start, at));
-      if (at == view.size()) break;
-      piece_start = at + (view.substr(at, 2) == kBreak ? 2 : 1);
+    FilePieces scan(bytes);
+    FilePieces::Piece piece{};
+    while (scan.Next(piece)) {
+      std::size_t end = piece.end;
+      // Line 0 keeps its blank runs.
+      if (blank_runs == BlankRuns::kHalved &&
+          piece.first_double_blank != FilePieces::kNoDoubleBlank && !pieces.empty()) {
+        // No two blanks stand together before the first pair, so halving can start there.
+        const std::size_t from = piece.first_double_blank;
+        end = from + HalveBlankRuns(std::span<char>(bytes.data() + from, piece.end - from));
+      }
+      pieces.push_back(BufferPiece(piece.begin, end));
     }
     document.pieces_ = std::move(pieces);
     document.buffer_ = std::move(bytes);

@@ -28,9 +28,14 @@ class LineDocument {
   // A text whose breaks are CR LF pairs (lone CR and LF are ordinary bytes).
   static LineDocument FromText(std::string_view text);
 
+  // Whether a load halves blank runs as CollapseDoubleBlanks does.
+  enum class BlankRuns { kKept, kHalved };
+
   // File bytes: every CR LF, lone CR and lone LF becomes one break. The
   // bytes become the document's buffer, so passing them in costs no copy.
-  static LineDocument FromFileBytes(std::string bytes);
+  // kHalved halves the blank runs of every line but the first in the same
+  // pass, so a load reads the bytes once instead of twice.
+  static LineDocument FromFileBytes(std::string bytes, BlankRuns blank_runs = BlankRuns::kKept);
 
   // The whole text, every break written as CR LF.
   std::string Text() const;

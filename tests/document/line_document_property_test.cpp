@@ -102,11 +102,15 @@ class RandomSequence {
     return line;
   }
 
+  // Long enough to span three of the scans' 16-byte blocks.
   void Load() {
-    const std::string bytes = Line(std::string_view("\r\n  ab\t\0", 8), 14);
-    Log() << "FromFileBytes(" << Printable(bytes) << ")";
-    document_ = LineDocument::FromFileBytes(bytes);
+    const std::string bytes = Line(std::string_view("\r\n  ab\t\0", 8), 40);
+    const bool halved = Between(0, 1) == 1;
+    Log() << "FromFileBytes(" << Printable(bytes) << (halved ? ", kHalved)" : ")");
+    document_ = LineDocument::FromFileBytes(
+        bytes, halved ? LineDocument::BlankRuns::kHalved : LineDocument::BlankRuns::kKept);
     model_.text = NormalisedBreaks(bytes);
+    if (halved) model_.CollapseDoubleBlanks();
   }
 
   std::ostream& Log() {
