@@ -86,10 +86,22 @@ Text ReadWithCrLfBreaksByMemchr(const std::string& path) {
   });
 }
 
-Text ReadWithCrLfBreaksByWordScan(const std::string& path) {
+Text ReadWithCrLfBreaksByCoreScan(const std::string& path) {
   const Text in = ReadWhole(path);
-  const std::string_view bytes(in.bytes.get(), in.size);
-  return WithCrLfBreaks(in, [&](std::size_t at) { return at + FindBreakByte(bytes.substr(at)); });
+  Text out{std::make_unique_for_overwrite<char[]>(in.size * 2), 0};
+  char* to = out.bytes.get();
+  FilePieces scan(std::string_view(in.bytes.get(), in.size));
+  FilePieces::Piece piece{};
+  for (bool first = true; scan.Next(piece); first = false) {
+    if (!first) {
+      *to++ = '\r';
+      *to++ = '\n';
+    }
+    std::memcpy(to, in.bytes.get() + piece.begin, piece.end - piece.begin);
+    to += piece.end - piece.begin;
+  }
+  out.size = static_cast<std::size_t>(to - out.bytes.get());
+  return out;
 }
 
 void ReplaceAtomically(const std::string& path, std::string_view bytes) {

@@ -18,9 +18,9 @@ struct Text {
 // with memchr, one search per break byte.
 Text ReadWithCrLfBreaksByMemchr(const std::string& path);
 
-// The same, with the breaks found by the scan the core uses, eight bytes at
-// a time: on short lines it can beat memchr's set-up cost.
-Text ReadWithCrLfBreaksByWordScan(const std::string& path);
+// The same, with the breaks found by the core's own scan, sixteen bytes at a
+// time: on short lines it can beat memchr's set-up cost.
+Text ReadWithCrLfBreaksByCoreScan(const std::string& path);
 
 // The least a save can do that survives a power cut: write the bytes to a
 // new file in the same folder, fsync it, rename it over the old file and

@@ -88,7 +88,7 @@ void RegisterLoadAndSave(const std::string& folder, int megabytes, Memory memory
     });
   };
   register_baseline("LoadBaselineMemchr", ReadWithCrLfBreaksByMemchr);
-  register_baseline("LoadBaselineWordScan", ReadWithCrLfBreaksByWordScan);
+  register_baseline("LoadBaselineCoreScan", ReadWithCrLfBreaksByCoreScan);
   // Every timed save replaces an existing file, as a save over a loaded one does.
   const std::string saved = folder + "/saved-" + std::to_string(megabytes) + "MB.dat";
   Register("Save" + suffix, [=](benchmark::State& state) {
@@ -210,9 +210,9 @@ std::optional<double> Ratio(std::optional<double> a, std::optional<double> b, do
 // The faster of the two ways to find the breaks, in this run.
 std::optional<double> LoadBaseline(const RatioReporter& times, const std::string& suffix) {
   const auto memchr = times.Seconds("LoadBaselineMemchr" + suffix);
-  const auto word_scan = times.Seconds("LoadBaselineWordScan" + suffix);
-  if (!memchr || !word_scan) return std::nullopt;
-  return std::min(*memchr, *word_scan);
+  const auto core_scan = times.Seconds("LoadBaselineCoreScan" + suffix);
+  if (!memchr || !core_scan) return std::nullopt;
+  return std::min(*memchr, *core_scan);
 }
 
 void PrintRatios(const RatioReporter& times, const std::string& program,

@@ -24,6 +24,7 @@ class Block {
   Mask Where(char byte) const {
     return static_cast<Mask>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes_, _mm_set1_epi8(byte))));
   }
+  void Store(char* at) const { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes_); }
 
  private:
   __m128i bytes_;
@@ -37,6 +38,7 @@ class Block {
     for (std::size_t k = 0; k < kBlockSize; ++k) mask |= Mask{bytes_[k] == byte} << k;
     return mask;
   }
+  void Store(char* at) const { std::memcpy(at, bytes_, kBlockSize); }
 
  private:
   char bytes_[kBlockSize];
@@ -62,8 +64,6 @@ std::size_t ScanBlocks(std::string_view bytes, Visit visit) {
   return found != 0 ? at + static_cast<std::size_t>(std::countr_zero(found)) : bytes.size();
 }
 
-Mask Breaks(const Block& block) { return block.Where('\r') | block.Where('\n'); }
-
 // The bytes of a block that end a pair of blanks; `blank_before` carries
 // whether the block before ended in a blank.
 Mask PairEnds(const Block& block, Mask valid, bool& blank_before) {
@@ -74,10 +74,6 @@ Mask PairEnds(const Block& block, Mask valid, bool& blank_before) {
 }
 
 }  // namespace
-
-std::size_t FindBreakByte(std::string_view bytes) {
-  return ScanBlocks(bytes, [](const Block& block, Mask valid) { return Breaks(block) & valid; });
-}
 
 std::size_t FindDoubleBlank(std::string_view bytes) {
   bool blank_before = false;
@@ -187,14 +183,53 @@ std::size_t CountBreaks(std::string_view bytes) {
 
 #endif
 
+namespace {
+
+// The blanks of a block that halving drops: the second of each pair, pairs
+// taken left to right along every run. `unpaired_before` carries whether the
+// block before ended in a kept blank, whose partner is then this block's
+// first byte if that is a blank.
+Mask DroppedBlanks(Mask blanks, bool& unpaired_before) {
+  constexpr Mask kEvenBits = 0x5555;
+  constexpr Mask kOddBits = 0xAAAA;
+  const Mask run_starts = blanks & ~(blanks << 1);
+  // A run carried over from the block before starts, as far as pairing goes,
+  // one byte before this block.
+  const Mask odd_starts = (run_starts & kOddBits) | Mask{unpaired_before && (blanks & 1) != 0};
+  // Adding a run's lowest bit carries through the run and clears it.
+  const Mask odd_runs = blanks & ~(blanks + odd_starts);
+  const Mask dropped = (odd_runs & kEvenBits) | (blanks & ~odd_runs & kOddBits);
+  unpaired_before = ((blanks & ~dropped) >> (kBlockSize - 1)) != 0;
+  return dropped;
+}
+
+}  // namespace
+
 std::size_t HalveBlankRuns(std::span<char> bytes) {
-  // Without branches: runs of blanks come and go too irregularly to predict.
+  char* const data = bytes.data();
   std::size_t kept = 0;
-  bool unpaired_blank = false;  // the last byte kept is a blank that pairs with a next one
-  for (const char byte : bytes) {
-    const bool blank = byte == ' ';
+  std::size_t at = 0;
+  bool unpaired_blank = false;  // the last byte kept is a blank still without a partner
+  for (; at + kBlockSize <= bytes.size(); at += kBlockSize) {
+    // Read whole before anything is written: the kept bytes move left over it.
+    const Block block(data + at);
+    const Mask dropped = DroppedBlanks(block.Where(' '), unpaired_blank);
+    if (dropped == 0) {
+      block.Store(data + kept);
+      kept += kBlockSize;
+      continue;
+    }
+    char copy[kBlockSize];
+    block.Store(copy);
+    for (std::size_t k = 0; k < kBlockSize; ++k) {
+      data[kept] = copy[k];
+      kept += ((dropped >> k) & 1) ^ 1;
+    }
+  }
+  for (; at < bytes.size(); ++at) {
+    const bool blank = data[at] == ' ';
     const bool keep = !(blank && unpaired_blank);
-    bytes[kept] = byte;
+    data[kept] = data[at];
     kept += keep;
     unpaired_blank = blank && keep;
   }

@@ -11,13 +11,12 @@
 namespace tintwright {
 namespace {
 
-// Every position of a pair of blanks, and of a break byte, in texts of up to
-// three words, so each lands at every place within a word and across two.
-TEST(ByteScan, FindsPairsAndBreaksWhereverTheyFallInAWord) {
-  for (std::size_t size = 0; size <= 24; ++size) {
+// Every position of a pair of blanks in texts of up to three blocks, so each
+// lands at every place within a block and across two.
+TEST(ByteScan, FindsPairsWhereverTheyFallInABlock) {
+  for (std::size_t size = 0; size <= 48; ++size) {
     const std::string filler(size, 'x');
     EXPECT_EQ(FindDoubleBlank(filler), size);
-    EXPECT_EQ(FindBreakByte(filler), size);
     for (std::size_t at = 0; at < size; ++at) {
       std::string single = filler;
       single[at] = ' ';
@@ -33,15 +32,6 @@ TEST(ByteScan, FindsPairsAndBreaksWhereverTheyFallInAWord) {
         apart[at + 1] = '\x20' + 0x80;  // a byte that differs from a blank in its top bit only
         EXPECT_EQ(FindDoubleBlank(apart), size) << size << " " << at;
       }
-      for (const char brk : {'\r', '\n'}) {
-        std::string broken = filler;
-        broken[at] = brk;
-        if (at + 1 < size) broken[at + 1] = brk == '\r' ? '\n' : '\r';
-        EXPECT_EQ(FindBreakByte(broken), at) << size << " " << at;
-      }
-      std::string near_miss = filler;
-      near_miss[at] = '\r' + 0x80;
-      EXPECT_EQ(FindBreakByte(near_miss), size) << size << " " << at;
     }
   }
 }
@@ -86,8 +76,10 @@ Expected WorkedOut(const std::string& bytes) {
 // every position within a block and across two, against WorkedOut.
 TEST(ByteScan, PiecesBreakCountsAndHalvingAgreeWithAByteAtATimeReading) {
   std::mt19937 random(20261215);
-  const std::string_view alphabet = "\r\n   ax";
+  // Breaks often, and breaks seldom enough that lines span whole blocks.
+  const std::string_view alphabets[] = {"\r\n   ax", "   ax  a x   aa\r  x a   \n"};
   for (int round = 0; round < 20000; ++round) {
+    const std::string_view alphabet = alphabets[round % 2];
     std::string bytes(std::uniform_int_distribution<std::size_t>(0, 64)(random), ' ');
     for (char& c : bytes) c = alphabet[random() % alphabet.size()];
     const Expected expected = WorkedOut(bytes);
