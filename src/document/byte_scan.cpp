@@ -82,7 +82,7 @@ std::size_t FindDoubleBlank(std::string_view bytes) {
   return end == bytes.size() ? end : end - 1;
 }
 
-void FilePieces::Take(const char* block_bytes, std::uint32_t valid) {
+inline void FilePieces::Take(const char* block_bytes, std::uint32_t valid) {
   const Block block(block_bytes);
   const Mask crs = block.Where('\r');
   // The LF of a CR LF pair is part of the CR's break.
@@ -92,7 +92,7 @@ void FilePieces::Take(const char* block_bytes, std::uint32_t valid) {
   block_end_ += kBlockSize;
 }
 
-bool FilePieces::TakeNextBlock() {
+inline bool FilePieces::TakeNextBlock() {
   if (block_end_ + kBlockSize <= bytes_.size()) {
     Take(bytes_.data() + block_end_, 0xFFFF);
     return true;
