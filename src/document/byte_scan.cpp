@@ -183,6 +183,12 @@ std::size_t CountBreaks(std::string_view bytes) {
 
 #endif
 
+void BreakCounter::Add(std::string_view part) {
+  if (part.empty()) return;
+  breaks_ += CountBreaks(part) - (cr_last_ && part.front() == '\n' ? 1 : 0);
+  cr_last_ = part.back() == '\r';
+}
+
 namespace {
 
 // The blanks of a block that halving drops: the second of each pair, pairs

@@ -53,6 +53,18 @@ class FilePieces {
 // How many line breaks `bytes` hold, a CR LF pair counting as one.
 std::size_t CountBreaks(std::string_view bytes);
 
+// Counts the breaks of bytes that arrive in consecutive parts; a CR LF pair
+// split between two parts counts once.
+class BreakCounter {
+ public:
+  void Add(std::string_view part);
+  std::size_t Breaks() const { return breaks_; }
+
+ private:
+  std::size_t breaks_ = 0;
+  bool cr_last_ = false;
+};
+
 // Halves every run of blanks where the bytes lie: each pair of blanks,
 // scanned left to right without rescanning, becomes one blank, so a run of k
 // blanks keeps ceil(k/2). Returns how many bytes are kept.

@@ -59,11 +59,17 @@ LineDocument LineDocument::FromText(std::string_view text) {
 }
 
 LineDocument LineDocument::FromFileBytes(std::string bytes, BlankRuns blank_runs) {
+  const std::size_t breaks = CountBreaks(bytes);
+  return FromCountedFileBytes(std::move(bytes), breaks, blank_runs);
+}
+
+LineDocument LineDocument::FromCountedFileBytes(std::string bytes, std::size_t breaks,
+                                                BlankRuns blank_runs) {
   LineDocument document;
   try {
     CheckBufferSize(bytes.size());
     // Counted first so the piece list is allocated once, at its final size.
-    const std::size_t piece_count = CountBreaks(bytes) + 1;
+    const std::size_t piece_count = breaks + 1;
     CheckAddressable(piece_count);
     std::vector<Piece> pieces;
     pieces.reserve(piece_count);

@@ -37,6 +37,11 @@ class LineDocument {
   // pass, so a load reads the bytes once instead of twice.
   static LineDocument FromFileBytes(std::string bytes, BlankRuns blank_runs = BlankRuns::kKept);
 
+  // The same for bytes whose breaks the reader has counted (BreakCounter)
+  // while they were still in the cache, which spares a pass over them all.
+  static LineDocument FromCountedFileBytes(std::string bytes, std::size_t breaks,
+                                           BlankRuns blank_runs);
+
   // The whole text, every break written as CR LF.
   std::string Text() const;
 

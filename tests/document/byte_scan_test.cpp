@@ -86,6 +86,12 @@ TEST(ByteScan, PiecesBreakCountsAndHalvingAgreeWithAByteAtATimeReading) {
     SCOPED_TRACE(testing::PrintToString(bytes));
 
     EXPECT_EQ(CountBreaks(bytes), expected.pieces.size() - 1);
+    // Counted in two parts, split anywhere, even inside a CR LF pair.
+    const std::size_t split = random() % (bytes.size() + 1);
+    BreakCounter counter;
+    counter.Add(std::string_view(bytes).substr(0, split));
+    counter.Add(std::string_view(bytes).substr(split));
+    EXPECT_EQ(counter.Breaks(), expected.pieces.size() - 1) << "split at " << split;
     FilePieces scan(bytes);
     std::string halved = bytes;
     std::string joined;
