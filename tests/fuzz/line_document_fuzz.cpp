@@ -26,8 +26,8 @@ void ExpectAlike(const LineDocument& document, const OneText& model) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
-  const bool halved = input.Byte() % 2 == 1;
   const std::string bytes = input.Text(64);
+  const bool halved = input.Byte() % 2 == 1;
   LineDocument document = LineDocument::FromFileBytes(
       bytes, halved ? LineDocument::BlankRuns::kHalved : LineDocument::BlankRuns::kKept);
   OneText model{NormalisedBreaks(bytes)};
