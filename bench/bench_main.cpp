@@ -229,6 +229,13 @@ void PrintRatios(const RatioReporter& times, const std::string& program,
         "load " + m + " time per MB, 128 MB / 1 MB",
         Ratio(times.Seconds("Load/" + m + "/128MB"), times.Seconds("Load/" + m + "/1MB"), 128),
         1.15);
+    // How much of that the machine itself adds once the file no longer fits
+    // in the caches.
+    if (const auto growth = Ratio(LoadBaseline(times, "/" + m + "/128MB"),
+                                  LoadBaseline(times, "/" + m + "/1MB"), 128)) {
+      std::printf("%-58s %8.3f (context)\n",
+                  ("load baseline " + m + " time per MB, 128 MB / 1 MB").c_str(), *growth);
+    }
     for (const int mb : kSizesInMegabytes) {
       const std::string s = "/" + m + "/" + std::to_string(mb) + "MB";
       PrintRatio("save " + m + " " + std::to_string(mb) + " MB / atomic replace",

@@ -225,9 +225,13 @@ std::size_t HalveBlankRuns(std::span<char> bytes) {
       kept += kBlockSize;
       continue;
     }
+    // The bytes before the first dropped one go as a block, the rest one by one.
     char copy[kBlockSize];
     block.Store(copy);
-    for (std::size_t k = 0; k < kBlockSize; ++k) {
+    block.Store(data + kept);
+    const auto first_dropped = static_cast<std::size_t>(std::countr_zero(dropped));
+    kept += first_dropped;
+    for (std::size_t k = first_dropped + 1; k < kBlockSize; ++k) {
       data[kept] = copy[k];
       kept += ((dropped >> k) & 1) ^ 1;
     }
