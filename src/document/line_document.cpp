@@ -97,8 +97,24 @@ LineDocument LineDocument::FromCountedFileBytes(std::string bytes, std::size_t b
 }
 
 bool LineDocument::WriteText(const std::function<bool(std::string_view)>& write) const {
+  // Parts shorter than this are gathered and handed over together: a file
+  // with many edited lines, or lone CR or LF breaks, falls into short runs,
+  // and a call per run costs more than copying it.
+  constexpr std::size_t kGatheredSize = 64 * 1024;
+  std::string gathered;
+  const auto flush = [&] {
+    const bool written = gathered.empty() || write(gathered);
+    gathered.clear();
+    return written;
+  };
+  const auto emit = [&](std::string_view part) {
+    if (gathered.size() + part.size() > kGatheredSize && !flush()) return false;
+    if (part.size() >= kGatheredSize) return write(part);
+    gathered += part;
+    return true;
+  };
   // A run is a stretch of buffer_ that already reads as the text: unedited
-  // pieces with a CR LF between each, written with one call.
+  // pieces with a CR LF between each.
   const std::string_view buffer = buffer_;
   bool in_run = false;
   std::size_t run_begin = 0;
@@ -106,7 +122,7 @@ bool LineDocument::WriteText(const std::function<bool(std::string_view)>& write)
   const auto end_run = [&] {
     const bool was_in_run = std::exchange(in_run, false);
     return !was_in_run || run_begin == run_end ||
-           write(buffer.substr(run_begin, run_end - run_begin));
+           emit(buffer.substr(run_begin, run_end - run_begin));
   };
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     const Piece& piece = pieces_[i];
@@ -116,17 +132,17 @@ bool LineDocument::WriteText(const std::function<bool(std::string_view)>& write)
       continue;
     }
     if (!end_run()) return false;
-    if (i > 0 && !write(kBreak)) return false;
+    if (i > 0 && !emit(kBreak)) return false;
     if (piece.owned()) {
       const std::string& text = owned_[piece.begin];
-      if (!text.empty() && !write(text)) return false;
+      if (!text.empty() && !emit(text)) return false;
     } else {
       in_run = true;
       run_begin = piece.begin;
       run_end = piece.begin + piece.size;
     }
   }
-  return end_run();
+  return end_run() && flush();
 }
 
 std::string LineDocument::Text() const {

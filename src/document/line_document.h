@@ -45,9 +45,9 @@ class LineDocument {
   // The whole text, every break written as CR LF.
   std::string Text() const;
 
-  // Hands the whole text to `write` in order, in as few pieces as the buffer
-  // allows, and stops as soon as `write` returns false. True when all of it
-  // was written.
+  // Hands the whole text to `write` in order, in few and large pieces (runs
+  // of the buffer, or short parts gathered together), and stops as soon as
+  // `write` returns false. True when all of it was written.
   bool WriteText(const std::function<bool(std::string_view)>& write) const;
 
   // Pieces, not counting an empty last piece.
