@@ -205,5 +205,30 @@ TEST(LineDocumentIndexRules, EditsAtTheEnds) {
   }
 }
 
+// Lone LF breaks make every line a run of its own; a line longer than what
+// is gathered passes through in one piece.
+TEST(LineDocumentWriteText, HandsOverTheTextInFewPiecesAndStopsWhenRefused) {
+  std::string bytes;
+  for (int i = 0; i < 5000; ++i) bytes += "line " + std::to_string(i) + "\n";
+  bytes += std::string(100 * 1024, 'x') + "\nlast";
+  const auto document = LineDocument::FromFileBytes(bytes);
+
+  std::string written;
+  int calls = 0;
+  EXPECT_TRUE(document.WriteText([&](std::string_view part) {
+    written += part;
+    ++calls;
+    return true;
+  }));
+  EXPECT_EQ(written, NormalisedBreaks(bytes));
+  EXPECT_LT(calls, 10);
+
+  for (const int refused_call : {1, 2}) {
+    int made = 0;
+    EXPECT_FALSE(document.WriteText([&](std::string_view) { return ++made < refused_call; }));
+    EXPECT_EQ(made, refused_call);
+  }
+}
+
 }  // namespace
 }  // namespace tintwright
