@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # crash's backtrace readable.
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test build deps screenshot format-check clean fuzz bench windows
+.PHONY: run test build deps screenshot format-check clean fuzz bench windows package
 
 # Started from the project folder, so the Help menu finds tutorials/.
 run: build
@@ -46,12 +46,23 @@ fuzz:
 # the tests and the checker run under Wine (scripts/windows-tests). The Linux
 # build gives the checker output to compare with. No Qt for the window there.
 WINDOWS_BUILD_DIR ?= build-windows
+WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWRIGHT_WINDOW=OFF -DTINTWRIGHT_GTEST_SOURCE=/usr/src/googletest
 windows: build
 	@scripts/install-deps g++-mingw-w64-x86-64-posix wine64 cmake make googletest
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWRIGHT_WINDOW=OFF -DTINTWRIGHT_GTEST_SOURCE=/usr/src/googletest
+	$(WINDOWS_CONFIGURE)
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 	scripts/windows-tests $(WINDOWS_BUILD_DIR) $(BUILD_DIR)/src/tintwright-check
+
+# The Debian package (tintwright_VERSION_amd64.deb) and the Windows zip
+# (tintwright-VERSION-windows-x64.zip), both in $(BUILD_DIR).
+# scripts/package-tests installs and tries them.
+package: build
+	@scripts/install-deps dpkg-dev g++-mingw-w64-x86-64-posix googletest
+	cd $(BUILD_DIR) && cpack
+	$(WINDOWS_CONFIGURE)
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target tintwright-check
+	cd $(WINDOWS_BUILD_DIR) && cpack -B $(abspath $(BUILD_DIR))
 
 format-check:
 	@command -v clang-format >/dev/null || scripts/install-deps clang-format

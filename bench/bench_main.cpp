@@ -22,6 +22,7 @@
 #include "memory_mode.h"
 #include "peak_memory.h"
 #include "ratio_reporter.h"
+#include "window_path_bench.h"
 
 namespace tintwright::bench {
 namespace {
@@ -274,7 +275,7 @@ void PrintRatios(const RatioReporter& times, const std::string& program,
 
 int main(int argc, char** argv) {
   using namespace tintwright::bench;
-  if (RunPeakMeasurement(argc, argv)) return 0;
+  if (RunPeakMeasurement(argc, argv) || RunCheckPeakMeasurement(argc, argv)) return 0;
 
   const fs::path folder = fs::temp_directory_path() / "tintwright-bench";
   fs::create_directories(folder);
@@ -292,6 +293,7 @@ int main(int argc, char** argv) {
   RegisterColourEdits((folder / "carcols-16MB.dat").string());
   RegisterLongLine(folder.string(), 8);
   RegisterLongLine(folder.string(), 64);
+  RegisterWindowPath(folder.string());
 
   std::vector<char*> arguments(argv, argv + argc);
   std::string interleave = "--benchmark_enable_random_interleaving=true";
@@ -300,7 +302,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, arguments.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(reporter, fs::read_symlink("/proc/self/exe").string(), folder.string());
+  const std::string program = fs::read_symlink("/proc/self/exe").string();
+  PrintRatios(reporter, program, folder.string());
+  PrintWindowPathRatios(reporter, program, folder.string());
   fs::remove_all(folder);
   return 0;
 }

@@ -25,15 +25,25 @@ long long StatusKilobytes(std::string_view field) {
 
 }  // namespace
 
-long long PeakLoadMemory(const std::string& program, bool baseline, const std::string& path) {
-  const std::string command =
-      "'" + program + "' " + std::string(baseline ? kBaselineFlag : kLoadFlag) + "'" + path + "'";
+long long PeakMemoryOf(const std::string& command) {
   std::FILE* child = popen(command.c_str(), "r");
   if (child == nullptr) throw std::runtime_error("cannot start " + command);
   long long bytes = -1;
   const int read = std::fscanf(child, "%lld", &bytes);
   if (pclose(child) != 0 || read != 1) throw std::runtime_error("no figure from " + command);
   return bytes;
+}
+
+long long PeakMemoryAbove(const std::function<void()>& work) {
+  std::ofstream("/proc/self/clear_refs") << "5";  // restarts the peak count
+  const long long idle = StatusKilobytes("VmRSS:");
+  work();
+  return (StatusKilobytes("VmHWM:") - idle) * 1024;
+}
+
+long long PeakLoadMemory(const std::string& program, bool baseline, const std::string& path) {
+  return PeakMemoryOf("'" + program + "' " + std::string(baseline ? kBaselineFlag : kLoadFlag) +
+                      "'" + path + "'");
 }
 
 bool RunPeakMeasurement(int argc, char** argv) {
@@ -44,17 +54,16 @@ bool RunPeakMeasurement(int argc, char** argv) {
   const std::string path(argument.substr((baseline ? kBaselineFlag : kLoadFlag).size()));
 
   EditorState state;
-  std::ofstream("/proc/self/clear_refs") << "5";  // restarts the peak count
-  const long long idle = StatusKilobytes("VmRSS:");
   std::size_t held = 0;
-  if (baseline) {
-    held = ReadWithCrLfBreaksByMemchr(path).size;
-  } else {
-    LoadDocument(state, path);
-    held = static_cast<std::size_t>(state.document.LineCount());
-  }
-  const long long peak = StatusKilobytes("VmHWM:");
-  std::cout << (peak - idle) * 1024 << " " << held << "\n";
+  const long long bytes = PeakMemoryAbove([&] {
+    if (baseline) {
+      held = ReadWithCrLfBreaksByMemchr(path).size;
+    } else {
+      LoadDocument(state, path);
+      held = static_cast<std::size_t>(state.document.LineCount());
+    }
+  });
+  std::cout << bytes << " " << held << "\n";
   return true;
 }
 

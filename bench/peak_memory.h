@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace tintwright::bench {
@@ -8,6 +9,14 @@ namespace tintwright::bench {
 // baseline, and gives the most memory that load held above the idle
 // process, in bytes.
 long long PeakLoadMemory(const std::string& program, bool baseline, const std::string& path);
+
+// Runs `command`, a start of this program that prints a figure first, and
+// gives that figure.
+long long PeakMemoryOf(const std::string& command);
+
+// The most memory the process held while doing `work`, above what it held
+// before, in bytes.
+long long PeakMemoryAbove(const std::function<void()>& work);
 
 // The child's side: when the arguments ask for a peak measurement, does it,
 // prints the figure and returns true.

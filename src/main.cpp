@@ -1,10 +1,24 @@
 #include <QApplication>
+#include <iostream>
 
+#include "build_info.h"
+#include "ui/application_icon.h"
 #include "ui/poging4.h"
 #include "ui/system_dialogs.h"
+#include "ui/version_request.h"
 
 int main(int argc, char* argv[]) {
+  // Answered before the toolkit starts, so it works where no display is.
+  if (tintwright::AsksForVersion({argv + 1, argv + argc})) {
+    std::cout << "Tintwright " << tintwright::Version << '\n';
+    return 0;
+  }
   QApplication application(argc, argv);
+  // Ties the window to the installed desktop entry, whose icon the desktop
+  // shows for it.
+  QGuiApplication::setDesktopFileName(
+      QString::fromLatin1(tintwright::DesktopEntryId.data(), tintwright::DesktopEntryId.size()));
+  QApplication::setWindowIcon(tintwright::ApplicationIcon());
   tintwright::SystemDialogs dialogs;
   tintwright::TForm1 form(dialogs);
   form.show();

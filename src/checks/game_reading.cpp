@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
-#include <string_view>
+#include <iterator>
 
 #include "document/ascii.h"
 
@@ -55,7 +54,56 @@ std::string_view GameText(std::string_view line) {
   return line;
 }
 
+}  // namespace
+
+LineRole RoleOfLine(GameSection section, std::string_view line) {
+  const std::string_view text = GameText(line);
+  if (text.empty() || text.starts_with('#')) return LineRole::Skipped;
+  switch (section) {
+    case GameSection::None:
+      if (text.starts_with("col")) return LineRole::OpensColors;
+      if (text.starts_with("car")) return LineRole::OpensVehicles;
+      return LineRole::Outside;
+    case GameSection::Colors:
+      return text.starts_with("end") ? LineRole::Closes : LineRole::Color;
+    case GameSection::Vehicles:
+      return text.starts_with("end") ? LineRole::Closes : LineRole::Vehicle;
+  }
+  return LineRole::Outside;
+}
+
+GameSection GameReading::SectionAt(int line) const {
+  const auto after =
+      std::ranges::lower_bound(section_changes, line, {}, &GameReading::SectionChange::line);
+  return after == section_changes.begin() ? GameSection::None : std::prev(after)->section;
+}
+
+GameReading ReadAsTheGame(const LineDocument& document) {
+  GameReading reading;
+  GameSection section = GameSection::None;
+  for (int i = 0; i < document.LineCount(); ++i) {
+    const LineRole role = RoleOfLine(section, document.LineView(i));
+    const GameSection before = section;
+    if (role == LineRole::OpensColors) {
+      section = GameSection::Colors;
+      reading.opens_colors = true;
+    } else if (role == LineRole::OpensVehicles) {
+      section = GameSection::Vehicles;
+      reading.opens_vehicles = true;
+    } else if (role == LineRole::Closes) {
+      section = GameSection::None;
+    } else if (role == LineRole::Color) {
+      reading.color_lines.push_back(i);
+    } else if (role == LineRole::Vehicle) {
+      reading.vehicle_lines.push_back(i);
+    }
+    if (section != before) reading.section_changes.push_back({i, section});
+  }
+  return reading;
+}
+
 GameVehicleLine ReadVehicleLine(int line, std::string_view text) {
+  text = GameText(text);
   GameVehicleLine vehicle;
   vehicle.line = line;
   vehicle.name = TakeWord(text);
@@ -64,42 +112,62 @@ GameVehicleLine ReadVehicleLine(int line, std::string_view text) {
   return vehicle;
 }
 
-}  // namespace
-
-GameReading ReadAsTheGame(const LineDocument& document) {
-  GameReading reading;
-  GameSection section = GameSection::None;
-  for (int i = 0; i < document.LineCount(); ++i) {
-    reading.section_at.push_back(section);
-    const std::string_view text = GameText(document.LineView(i));
-    if (text.empty() || text.starts_with('#')) continue;
-    if (section == GameSection::None) {
-      if (text.starts_with("col")) {
-        section = GameSection::Colors;
-        reading.opens_colors = true;
-      } else if (text.starts_with("car")) {
-        section = GameSection::Vehicles;
-        reading.opens_vehicles = true;
-      }
-    } else if (text.starts_with("end")) {
-      section = GameSection::None;
-    } else if (section == GameSection::Colors) {
-      reading.color_lines.push_back(i);
-    } else {
-      reading.vehicles.push_back(ReadVehicleLine(i, text));
-    }
-  }
-  reading.section_at.push_back(section);
-  return reading;
+std::string_view VehicleNameOf(std::string_view text) {
+  text = GameText(text);
+  return TakeWord(text);
 }
 
-const GameVehicleLine* FindVehicleLine(const GameReading& reading, int line) {
-  const auto found = std::ranges::lower_bound(reading.vehicles, line, {}, &GameVehicleLine::line);
-  return found == reading.vehicles.end() || found->line != line ? nullptr : &*found;
+std::optional<GameVehicleLine> FindVehicleLine(const GameReading& reading,
+                                               const LineDocument& document, int line) {
+  if (!std::ranges::binary_search(reading.vehicle_lines, line)) return std::nullopt;
+  return ReadVehicleLine(line, document.LineView(line));
 }
 
 int PairsRead(const GameVehicleLine& vehicle) {
   return std::min(static_cast<int>(vehicle.numbers.size()), MaxNumbersPerVehicle) / 2;
+}
+
+// One pass over the bytes, since a full check passes over every line of the
+// table this way.
+bool IsPlainVehicleLine(std::string_view line, std::optional<int> color_count) {
+  const std::string_view text = GameText(line);
+  // Past bytes the game skips at the start (where a comma would be a field
+  // of the editor's), the name must run to the first comma, as the editor's
+  // first field does.
+  if (line.substr(0, line.size() - text.size()).find(',') != std::string_view::npos) return false;
+  const std::size_t size = text.size();
+  std::size_t at = 0;
+  while (at < size && !IsScanBlank(text[at])) ++at;
+  if (at == 0 || (at < size && text[at] != ',')) return false;
+  // Around each number the game skips blanks only, where the editor trims
+  // every byte of code 32 or below: any other such byte makes them part.
+  const auto skip_blanks = [&] {
+    while (at < size && text[at] != ',' && IsScanBlank(text[at])) ++at;
+  };
+  int numbers = 0;
+  while (at < size) {
+    ++at;  // the comma
+    skip_blanks();
+    const bool negative = at < size && text[at] == '-';
+    if (at < size && (text[at] == '-' || text[at] == '+')) ++at;
+    if (at == size || !IsDecimalDigit(text[at])) return false;
+    long long magnitude = 0;
+    for (; at < size && IsDecimalDigit(text[at]); ++at) {
+      magnitude = std::min(magnitude * 10 + (text[at] - '0'), 1LL + INT_MAX);
+    }
+    skip_blanks();
+    if ((at < size && text[at] != ',') || ++numbers > MaxNumbersPerVehicle) return false;
+    const bool below_zero = negative && magnitude != 0;
+    if (color_count && (below_zero || magnitude >= *color_count)) return false;
+  }
+  return numbers % 2 == 0;
+}
+
+std::optional<int> WholeGameInteger(std::string_view text) {
+  const auto number = ScanInteger(text);
+  SkipScanBlanks(text);
+  if (!text.empty()) return std::nullopt;
+  return number;
 }
 
 }  // namespace tintwright

@@ -15,8 +15,8 @@ void AddUnreadableColors(const EditorState& state, std::vector<Finding>& finding
     try {
       ReadPaletteLine(state.document.LineView(line));
     } catch (const EditorError& error) {
-      findings.push_back(
-          {line + 1, "the editor cannot read colour " + std::to_string(n) + ": " + error.what()});
+      findings.push_back({line + 1, "the editor cannot read colour " + std::to_string(n) + ": " +
+                                        error.Message()});
     }
   }
 }
@@ -50,7 +50,7 @@ void AddNewColorFinding(const EditorState& state, const GameReading& game,
   if (at < 0) return;  // nothing is inserted; the count finding tells of such a table
   const std::string announced =
       "a colour added now goes in here, announced as " + std::to_string(state.PaletteCount);
-  if (game.section_at[at] != GameSection::Colors) {
+  if (game.SectionAt(at) != GameSection::Colors) {
     findings.push_back({at + 1, announced + ", but the game will not read it as a colour"});
     return;
   }

@@ -1,48 +1,128 @@
 #include "checks/table_check.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "checks/game_reading.h"
 #include "checks/palette_findings.h"
 #include "checks/vehicle_findings.h"
 
 namespace tintwright {
 namespace {
 
-// Findings about the whole table stand on its first line.
-constexpr int kTableLine = 1;
+bool HasCarLine(const EditorState& state) {
+  return state.document.LineView(state.CarLine) == "car";
+}
+
+// What a line does to the reading as a whole: its role, with the roles that
+// change nothing taken as one. A rewrite that keeps it leaves every other
+// line's reading as it was.
+LineRole EffectOf(LineRole role) { return role == LineRole::Outside ? LineRole::Skipped : role; }
+
+// The effect the reading has on record for the line.
+LineRole RecordedEffect(const GameReading& game, int line) {
+  if (std::ranges::binary_search(game.vehicle_lines, line)) return LineRole::Vehicle;
+  if (std::ranges::binary_search(game.color_lines, line)) return LineRole::Color;
+  if (!std::ranges::binary_search(game.section_changes, line, {},
+                                  &GameReading::SectionChange::line)) {
+    return LineRole::Skipped;
+  }
+  switch (game.SectionAt(line + 1)) {
+    case GameSection::Colors:
+      return LineRole::OpensColors;
+    case GameSection::Vehicles:
+      return LineRole::OpensVehicles;
+    case GameSection::None:
+      break;
+  }
+  return LineRole::Closes;
+}
+
+auto ByLine(std::vector<Finding>& findings, int line) {
+  return std::ranges::equal_range(findings, line + 1, {}, &Finding::line);
+}
 
 }  // namespace
 
-std::vector<Finding> CheckTable(const EditorState& state) {
-  const GameReading game = ReadAsTheGame(state.document);
-  std::vector<Finding> findings;
-  const bool has_car_line = state.document.LineView(state.CarLine) == "car";
-  if (!has_car_line) {
-    findings.push_back(
-        {kTableLine, "no line reads exactly 'car': the editor finds no colours and no vehicles"});
+void TableCheck::Reload(const EditorState& state) {
+  game_ = ReadAsTheGame(state.document);
+  line_count_ = state.document.LineCount();
+  CheckWholeTable(state);
+  CheckPalette(state);
+  vehicle_line_findings_.clear();
+  for (const int line : game_.vehicle_lines) {
+    AddVehicleLineFindings(state.document, game_, line, vehicle_line_findings_);
   }
-  if (!game.opens_colors) {
-    findings.push_back(
-        {kTableLine, "no line opens a colour section ('col'): the game reads no colours"});
-  }
-  if (!game.opens_vehicles) {
-    findings.push_back(
-        {kTableLine, "no line opens a vehicle section ('car'): the game reads no vehicles"});
-  }
-  if (has_car_line) {
-    AddPaletteFindings(state, game, findings);
-    AddVehiclePositionFindings(state, game, findings);
-  }
-  AddVehiclePairFindings(state.document, game, findings);
-  std::ranges::stable_sort(findings, {}, &Finding::line);
-  return findings;
 }
 
-int PairsTheGameReads(const EditorState& state, int line) {
-  const GameReading game = ReadAsTheGame(state.document);
-  const GameVehicleLine* vehicle = FindVehicleLine(game, line);
-  return vehicle == nullptr ? 0 : PairsRead(*vehicle);
+void TableCheck::LineChanged(const EditorState& state, int line) {
+  const LineRole now = RoleOfLine(game_.SectionAt(line), state.document.LineView(line));
+  if (state.document.LineCount() != line_count_ || EffectOf(now) != RecordedEffect(game_, line)) {
+    Reload(state);
+    return;
+  }
+  CheckWholeTable(state);
+  const bool palette_line =
+      line >= PaletteFirstLine && line < PaletteFirstLine + state.PaletteCount;
+  if (palette_line || line == state.CarLine) CheckPalette(state);
+  if (now == LineRole::Vehicle) CheckVehicleLine(state.document, line);
+}
+
+std::vector<Finding> TableCheck::Findings() const {
+  std::vector<Finding> findings = table_findings_;
+  findings.insert(findings.end(), palette_findings_.begin(), palette_findings_.end());
+  findings.insert(findings.end(), position_findings_.begin(), position_findings_.end());
+  std::ranges::stable_sort(findings, {}, &Finding::line);
+  std::vector<Finding> merged;
+  merged.reserve(findings.size() + vehicle_line_findings_.size());
+  std::ranges::merge(findings, vehicle_line_findings_, std::back_inserter(merged), {},
+                     &Finding::line, &Finding::line);
+  return merged;
+}
+
+std::optional<GameVehicleLine> TableCheck::VehicleAt(const LineDocument& document, int line) const {
+  return FindVehicleLine(game_, document, line);
+}
+
+void TableCheck::CheckWholeTable(const EditorState& state) {
+  table_findings_.clear();
+  position_findings_.clear();
+  const bool has_car_line = HasCarLine(state);
+  const auto another_game =
+      has_car_line && game_.opens_vehicles ? AnotherGameFinding(state, game_) : std::nullopt;
+  another_game_ = another_game.has_value();
+  if (another_game) table_findings_.push_back(*another_game);
+  if (!has_car_line) {
+    table_findings_.push_back(
+        {TableLine, "no line reads exactly 'car': the editor finds no colours and no vehicles"});
+  }
+  if (!game_.opens_colors) {
+    table_findings_.push_back(
+        {TableLine, "no line opens a colour section ('col'): the game reads no colours"});
+  }
+  if (!game_.opens_vehicles) {
+    table_findings_.push_back(
+        {TableLine, "no line opens a vehicle section ('car'): the game reads no vehicles"});
+  }
+  if (has_car_line) AddVehiclePositionFindings(state, game_, position_findings_);
+}
+
+void TableCheck::CheckPalette(const EditorState& state) {
+  palette_findings_.clear();
+  if (HasCarLine(state)) AddPaletteFindings(state, game_, palette_findings_);
+}
+
+void TableCheck::CheckVehicleLine(const LineDocument& document, int line) {
+  std::vector<Finding> found;
+  AddVehicleLineFindings(document, game_, line, found);
+  const auto old = ByLine(vehicle_line_findings_, line);
+  const auto at = vehicle_line_findings_.erase(old.begin(), old.end());
+  vehicle_line_findings_.insert(at, found.begin(), found.end());
+}
+
+std::vector<Finding> CheckTable(const EditorState& state) {
+  TableCheck check;
+  check.Reload(state);
+  return check.Findings();
 }
 
 }  // namespace tintwright

@@ -1,8 +1,10 @@
 #include "checks/vehicle_findings.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "checks/listed_pairs.h"
 #include "document/ascii.h"
 #include "document/fields.h"
 #include "editing/combinations.h"
@@ -11,10 +13,8 @@
 namespace tintwright {
 namespace {
 
-// The game finds a vehicle by its name without regard to case.
-bool SameVehicleName(std::string_view a, std::string_view b) {
-  return EqualIgnoringAsciiCase(a, b);
-}
+// The vehicle lines the editor takes for the vehicles of the box.
+constexpr int kBoxVehicles = static_cast<int>(VehicleTable.size());
 
 // Built by appending: GCC 12 at -O3 takes "'" + std::string(...) for an
 // overlapping copy and fails the Release build (-Wrestrict).
@@ -25,6 +25,12 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
+bool IsKnownVehicle(std::string_view name) {
+  return std::ranges::any_of(GameVehicleNames, [name](std::string_view known) {
+    return EqualIgnoringAsciiCase(name, known);
+  });
+}
+
 std::string PairRange(int first, int last) {
   if (first == last) return "pair " + std::to_string(first);
   return "pairs " + std::to_string(first) + " to " + std::to_string(last);
@@ -33,9 +39,7 @@ std::string PairRange(int first, int last) {
 void AddMissingLines(int first_vehicle, int line_count, std::vector<Finding>& findings) {
   std::string text =
       "the table ends here: the editor has no line for " + Quoted(VehicleTable[first_vehicle]);
-  if (first_vehicle + 1 < static_cast<int>(VehicleTable.size())) {
-    text += " to " + Quoted(VehicleTable.back());
-  }
+  if (first_vehicle + 1 < kBoxVehicles) text += " to " + Quoted(VehicleTable.back());
   findings.push_back({line_count, text});
 }
 
@@ -78,30 +82,48 @@ void AddMissingColors(const GameVehicleLine& vehicle, int color_count,
 void AddVehiclePositionFindings(const EditorState& state, const GameReading& game,
                                 std::vector<Finding>& findings) {
   if (!game.opens_vehicles) return;  // told once for the whole table
-  for (int i = 0; i < static_cast<int>(VehicleTable.size()); ++i) {
+  for (int i = 0; i < kBoxVehicles; ++i) {
     const int line = LineOfVehicle(state, i);
     if (line >= state.document.LineCount()) {
       AddMissingLines(i, state.document.LineCount(), findings);
       return;
     }
     const std::string taken_for = "the editor takes this line for " + Quoted(VehicleTable[i]);
-    const GameVehicleLine* vehicle = FindVehicleLine(game, line);
-    if (vehicle == nullptr) {
+    if (!std::ranges::binary_search(game.vehicle_lines, line)) {
       findings.push_back({line + 1, taken_for + ", but the game reads no vehicle here"});
-    } else if (!SameVehicleName(vehicle->name, VehicleTable[i])) {
-      findings.push_back({line + 1, taken_for + ", but it names " + Quoted(vehicle->name)});
+      continue;
+    }
+    const std::string_view name = VehicleNameOf(state.document.LineView(line));
+    if (!EqualIgnoringAsciiCase(name, GameVehicleNames[i])) {
+      findings.push_back({line + 1, taken_for + ", but it names " + Quoted(name)});
     }
   }
 }
 
-void AddVehiclePairFindings(const LineDocument& document, const GameReading& game,
-                            std::vector<Finding>& findings) {
-  for (const GameVehicleLine& vehicle : game.vehicles) {
-    AddIgnoredPairs(document, vehicle, findings);
-    if (game.opens_colors) {
-      AddMissingColors(vehicle, static_cast<int>(game.color_lines.size()), findings);
-    }
+std::optional<Finding> AnotherGameFinding(const EditorState& state, const GameReading& game) {
+  int known = 0;
+  int unknown = 0;
+  for (int i = 0; i < kBoxVehicles; ++i) {
+    const int line = LineOfVehicle(state, i);
+    if (!std::ranges::binary_search(game.vehicle_lines, line)) continue;
+    ++(IsKnownVehicle(VehicleNameOf(state.document.LineView(line))) ? known : unknown);
   }
+  if (2 * unknown <= kBoxVehicles) return std::nullopt;
+  return Finding{TableLine, "the table appears to be for another game: " + std::to_string(known) +
+                                " of the " + std::to_string(kBoxVehicles) +
+                                " lines the editor takes for vehicles name a vehicle of this game"};
+}
+
+void AddVehicleLineFindings(const LineDocument& document, const GameReading& game, int line,
+                            std::vector<Finding>& findings) {
+  const std::string_view text = document.LineView(line);
+  const auto color_count =
+      game.opens_colors ? std::optional(static_cast<int>(game.color_lines.size())) : std::nullopt;
+  if (IsPlainVehicleLine(text, color_count)) return;
+  const GameVehicleLine vehicle = ReadVehicleLine(line, text);
+  AddIgnoredPairs(document, vehicle, findings);
+  if (color_count) AddMissingColors(vehicle, *color_count, findings);
+  AddListedPairFinding(text, vehicle, findings);
 }
 
 }  // namespace tintwright

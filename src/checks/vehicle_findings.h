@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "checks/game_reading.h"
@@ -13,9 +14,16 @@ namespace tintwright {
 void AddVehiclePositionFindings(const EditorState& state, const GameReading& game,
                                 std::vector<Finding>& findings);
 
-// Pairs of the game's vehicle lines that the game ignores, and colour
-// numbers its palette lacks.
-void AddVehiclePairFindings(const LineDocument& document, const GameReading& game,
+// When most of the lines the editor takes for the vehicles of the box name
+// vehicles the box does not know, the table is one of another game, and
+// every other finding about its vehicles follows from that. It stands on the
+// table's first line, ahead of them. Needs the "car" line.
+std::optional<Finding> AnotherGameFinding(const EditorState& state, const GameReading& game);
+
+// What the game ignores on the vehicle line with this index, colour numbers
+// its palette lacks, and pairs the editor takes otherwise than the game reads
+// them.
+void AddVehicleLineFindings(const LineDocument& document, const GameReading& game, int line,
                             std::vector<Finding>& findings);
 
 }  // namespace tintwright

@@ -1,5 +1,6 @@
 #include "document/document_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -30,19 +31,24 @@ std::size_t ListedSize(const std::filesystem::path& path) {
 
 std::string ReadWholeFile(const std::filesystem::path& path,
                           const std::function<void(std::string_view)>& see_chunk) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenSystemFile(path, "rb"),
+  std::error_code error;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenSystemFile(path, "rb", error),
                                                              &std::fclose);
-  if (!file) throw CannotOpenFile(path);
+  if (!file) throw CannotOpenFile(path, FailureReason(error));
+  const std::size_t size = ListedSize(path);
   std::string bytes;
   try {
-    bytes = ReadToEnd(file.get(), ListedSize(path), see_chunk);
+    errno = 0;
+    bytes = ReadToEnd(file.get(), size, see_chunk);
   } catch (const std::bad_alloc&) {
     throw TextExceedsCapacity();
   } catch (const std::length_error&) {
     throw TextExceedsCapacity();
   }
   // A folder opens but cannot be read.
-  if (std::ferror(file.get())) throw CannotOpenFile(path);
+  if (std::ferror(file.get())) {
+    throw CannotOpenFile(path, FailureReason({errno, std::generic_category()}));
+  }
   return bytes;
 }
 

@@ -7,6 +7,14 @@ namespace {
 
 using Piece = EditorError::Piece;
 
+// "<what> <path>", and ": <reason>" when there is one.
+EditorError FileFailure(const std::string& what, const std::filesystem::path& path,
+                        const std::string& reason) {
+  std::vector<Piece> pieces = {Piece::Text(what + " "), Piece::Path(path)};
+  if (!reason.empty()) pieces.push_back(Piece::Text(": " + reason));
+  return EditorError(std::move(pieces));
+}
+
 std::string Joined(const std::vector<Piece>& pieces) {
   std::string message;
   for (const Piece& piece : pieces) message += piece.is_path ? PathText(piece.path) : piece.text;
@@ -25,14 +33,12 @@ EditorError::EditorError(std::vector<Piece> pieces) : EditorError(pieces, Joined
 EditorError::EditorError(std::vector<Piece> pieces, std::string message)
     : std::runtime_error(message), pieces_(std::move(pieces)), message_(std::move(message)) {}
 
-EditorError CannotOpenFile(const std::filesystem::path& path) {
-  return EditorError({Piece::Text("Cannot open file "), Piece::Path(path)});
+EditorError CannotOpenFile(const std::filesystem::path& path, const std::string& reason) {
+  return FileFailure("Cannot open file", path, reason);
 }
 
 EditorError CannotCreateFile(const std::filesystem::path& path, const std::string& reason) {
-  std::vector<Piece> pieces = {Piece::Text("Cannot create file "), Piece::Path(path)};
-  if (!reason.empty()) pieces.push_back(Piece::Text(reason));
-  return EditorError(std::move(pieces));
+  return FileFailure("Cannot create file", path, reason);
 }
 
 EditorError StreamWriteError() { return EditorError("Stream write error"); }

@@ -43,11 +43,8 @@ class EditorError : public std::runtime_error {
   std::string message_;
 };
 
-// What the save adds to CannotCreateFile when another program holds the file.
-inline constexpr char kFileInUse[] = ": another program is using it";
-
-EditorError CannotOpenFile(const std::filesystem::path& path);
-// `reason`, when given, follows the path.
+// `reason`, when given, follows the path after ": ".
+EditorError CannotOpenFile(const std::filesystem::path& path, const std::string& reason = {});
 EditorError CannotCreateFile(const std::filesystem::path& path, const std::string& reason = {});
 EditorError StreamWriteError();
 // A write that stopped short and left the file neither old nor new. The old

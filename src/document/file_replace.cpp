@@ -1,6 +1,5 @@
 #include "document/file_replace.h"
 
-#include <cerrno>
 #include <memory>
 #include <random>
 
@@ -25,7 +24,11 @@ fs::path ResolvedTarget(const fs::path& path) {
   std::error_code error;
   for (int hops = 0; fs::is_symlink(target, error); ++hops) {
     const fs::path link = fs::read_symlink(target, error);
-    if (error || hops == kMostLinkHops) throw CannotCreateFile(path);
+    if (error) throw CannotCreateFile(path, FailureReason(error));
+    if (hops == kMostLinkHops) {
+      throw CannotCreateFile(
+          path, FailureReason(std::make_error_code(std::errc::too_many_symbolic_link_levels)));
+    }
     target = link.is_absolute() ? link : target.parent_path() / link;
   }
   return target;
@@ -33,11 +36,9 @@ fs::path ResolvedTarget(const fs::path& path) {
 
 // Refuses a file that refuses writes: a rename would replace it all the same.
 void RefuseUnwritable(const fs::path& path, const fs::path& target, const FileCalls& calls) {
-  errno = 0;
-  std::FILE* file = calls.open(target, "r+b");
-  if (file == nullptr) {
-    throw CannotCreateFile(path, HeldByAnotherProgram(errno) ? kFileInUse : "");
-  }
+  std::error_code error;
+  std::FILE* file = calls.open(target, "r+b", error);
+  if (file == nullptr) throw CannotCreateFile(path, FailureReason(error));
   calls.close(file);
 }
 
@@ -53,25 +54,23 @@ fs::path SiblingName(const fs::path& target, unsigned long long tag) {
 // Whether a failed create was the folder refusing new files. A call that
 // reports no reason at all is taken as one too; every other reason (a full
 // disk, a name too long, a missing folder) would only fail again in place.
-bool RefusedForPermission(int reason) { return reason == EACCES || reason == EPERM || reason == 0; }
+bool RefusedForPermission(const std::error_code& reason) {
+  return !reason || reason == std::errc::permission_denied ||
+         reason == std::errc::operation_not_permitted;
+}
 
 // A new file next to the target, or nullptr when the folder takes none; then
-// `permission_refused` tells whether that was for want of permission.
+// `refusal` says why.
 std::FILE* CreateSibling(const fs::path& target, const FileCalls& calls, fs::path& created,
-                         bool& permission_refused) {
+                         std::error_code& refusal) {
   std::random_device seed;
   std::mt19937_64 tags(static_cast<unsigned long long>(seed()) << 32 | seed());
   for (int attempt = 0; attempt < 8; ++attempt) {
     created = SiblingName(target, tags());
-    errno = 0;
     // "x": fail rather than reuse a name that already exists.
-    if (std::FILE* file = calls.open(created, "wbx")) return file;
-    const int reason = errno;
-    std::error_code error;
-    if (!fs::exists(created, error)) {
-      permission_refused = RefusedForPermission(reason);
-      return nullptr;
-    }
+    if (std::FILE* file = calls.open(created, "wbx", refusal)) return file;
+    std::error_code ignored;
+    if (!fs::exists(created, ignored)) return nullptr;
   }
   return nullptr;
 }
@@ -85,10 +84,13 @@ void ReplaceFileContents(const fs::path& path, const ByteSource& source, const F
   if (fs::exists(existing)) RefuseUnwritable(path, target, calls);
 
   fs::path sibling_path;
-  bool permission_refused = false;
-  std::FILE* sibling = CreateSibling(target, calls, sibling_path, permission_refused);
+  std::error_code refusal;
+  std::FILE* sibling = CreateSibling(target, calls, sibling_path, refusal);
   if (sibling == nullptr) {
-    if (!permission_refused) throw CannotCreateFile(path);
+    // Only a file that is there can be rewritten in place.
+    if (!RefusedForPermission(refusal) || !fs::exists(existing)) {
+      throw CannotCreateFile(path, FailureReason(refusal));
+    }
     RewriteInPlace(path, target, source, calls);
     return;
   }
@@ -102,10 +104,9 @@ void ReplaceFileContents(const fs::path& path, const ByteSource& source, const F
     throw StreamWriteError();
   }
   calls.rename(file.path(), target, error);
-  if (error == std::errc::device_or_resource_busy) throw CannotCreateFile(path, kFileInUse);
-  if (error) throw CannotCreateFile(path);
+  if (error) throw CannotCreateFile(path, FailureReason(error));
   file.Keep();
-  SyncFolder(target.parent_path());
+  calls.sync_folder(target.parent_path());
 }
 
 }  // namespace tintwright

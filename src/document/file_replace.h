@@ -11,12 +11,13 @@
 namespace tintwright {
 
 // The file calls a save makes. The defaults are the system's; tests swap in
-// versions that fail at a chosen point. `open` reports why it failed through
-// errno, as std::fopen does; `close` must release the file whatever it
-// returns, as std::fclose does.
+// versions that fail at a chosen point. `open` and `rename` report why they
+// failed through `error`; `close` must release the file whatever it returns,
+// as std::fclose does.
 struct FileCalls {
-  std::function<std::FILE*(const std::filesystem::path& path, const char* mode)> open =
-      &OpenSystemFile;
+  std::function<std::FILE*(const std::filesystem::path& path, const char* mode,
+                           std::error_code& error)>
+      open = &OpenSystemFile;
   std::function<std::size_t(const char* data, std::size_t size, std::FILE* file)> write =
       [](const char* data, std::size_t size, std::FILE* file) {
         return std::fwrite(data, 1, size, file);
@@ -27,6 +28,8 @@ struct FileCalls {
   std::function<void(const std::filesystem::path& from, const std::filesystem::path& to,
                      std::error_code& error)>
       rename = &MoveOver;
+  // Runs after the rename, on the folder the file was renamed in.
+  std::function<void(const std::filesystem::path& folder)> sync_folder = &SyncFolder;
   // Where the old bytes go when a file rewritten in place cannot be put back.
   std::function<std::filesystem::path()> recovery_folder = [] {
     std::error_code error;
@@ -52,9 +55,8 @@ using ByteSource = std::function<bool(const ByteSink& sink)>;
 // for want of permission while their files stay writable; there, and only
 // there, the file is rewritten in place (look in in_place_rewrite.h).
 //
-// Throws CannotCreateFile when no file can be made or replaced (saying so
-// when another program holds the file), and StreamWriteError when a write
-// stops short.
+// Throws CannotCreateFile when no file can be made or replaced, with the
+// system's reason, and StreamWriteError when a write stops short.
 void ReplaceFileContents(const std::filesystem::path& path, const ByteSource& source,
                          const FileCalls& calls = {});
 

@@ -1,5 +1,6 @@
 #include "document/in_place_rewrite.h"
 
+#include <cerrno>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -40,7 +41,8 @@ fs::path KeepRecoveryCopy(const fs::path& target, std::string_view old_bytes,
   if (folder.empty()) return {};
   fs::path copy = folder / target.filename();
   copy += ".recovered-" + RandomTag();
-  std::FILE* opened = calls.open(copy, "wbx");
+  std::error_code ignored;
+  std::FILE* opened = calls.open(copy, "wbx", ignored);
   if (opened == nullptr) return {};
   NewFile file(opened, copy, calls);
   if (!WriteFlushed(file.get(), BytesOf(old_bytes), calls) || !calls.sync(file.get()) ||
@@ -56,11 +58,15 @@ fs::path KeepRecoveryCopy(const fs::path& target, std::string_view old_bytes,
 void RewriteInPlace(const fs::path& path, const fs::path& target, const ByteSource& source,
                     const FileCalls& calls) {
   // "r+b" opens an existing, writable file without truncating it.
-  std::FILE* opened = calls.open(target, "r+b");
-  if (opened == nullptr) throw CannotCreateFile(path);
+  std::error_code error;
+  std::FILE* opened = calls.open(target, "r+b", error);
+  if (opened == nullptr) throw CannotCreateFile(path, FailureReason(error));
   OpenFile file(opened, calls);
+  errno = 0;
   const std::string old_bytes = ReadToEnd(file.get());
-  if (std::ferror(file.get())) throw CannotCreateFile(path);
+  if (std::ferror(file.get())) {
+    throw CannotCreateFile(path, FailureReason({errno, std::generic_category()}));
+  }
   if (Overwrite(file.get(), target, source, calls)) {
     if (!file.Close()) throw StreamWriteError();
     return;

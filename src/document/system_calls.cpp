@@ -1,6 +1,7 @@
 #include "document/system_calls.h"
 
 #include <cerrno>
+#include <string_view>
 
 // The system calls the core needs beyond the standard library.
 #ifdef _WIN32
@@ -10,14 +11,42 @@
 #include <sys/stat.h>
 #include <windows.h>
 
-#include <string>
-#include <string_view>
+#include <memory>
+
+#include "document/windows1251.h"
 #else
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <unistd.h>
 #endif
 
 namespace tintwright {
+namespace {
+
+// Messages are English, and their text is in the document's single-byte code
+// page: the system is asked for its English words, which the user's language
+// could put in another script.
+std::string SystemText(const std::error_code& error);
+
+// ETXTBSY: a program that is running.
+bool HeldByAnotherProgram(const std::error_code& error) {
+  return error == std::errc::device_or_resource_busy || error == std::errc::text_file_busy;
+}
+
+}  // namespace
+
+std::string FailureReason(const std::error_code& error) {
+  if (!error) return {};
+  if (HeldByAnotherProgram(error)) return "another program is using it";
+  std::string text = SystemText(error);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+    text.pop_back();
+  }
+  // The message goes on after it, or the report closes it with its own.
+  if (text.ends_with('.')) text.pop_back();
+  return text;
+}
 
 #ifdef _WIN32
 namespace {
@@ -29,12 +58,27 @@ bool InUse(unsigned long reason) {
          reason == ERROR_UNABLE_TO_REMOVE_REPLACED;
 }
 
-std::FILE* CreateNew(const std::filesystem::path& path) {
+// Why the C runtime's last call failed: the system's own code when the
+// system refused, which says more than the errno the runtime maps it to.
+std::error_code RuntimeError() {
+  const unsigned long reason = _doserrno;
+  if (InUse(reason)) return std::make_error_code(std::errc::device_or_resource_busy);
+  if (reason != 0) return {static_cast<int>(reason), std::system_category()};
+  return {errno, std::generic_category()};
+}
+
+std::FILE* CreateNew(const std::filesystem::path& path, std::error_code& error) {
   const int descriptor =
       _wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
-  if (descriptor < 0) return nullptr;
+  if (descriptor < 0) {
+    error = RuntimeError();
+    return nullptr;
+  }
   std::FILE* file = _fdopen(descriptor, "wb");
-  if (file == nullptr) _close(descriptor);
+  if (file == nullptr) {
+    error = RuntimeError();
+    _close(descriptor);
+  }
   return file;
 }
 
@@ -58,17 +102,40 @@ bool Replace(const std::filesystem::path& from, const std::filesystem::path& to)
   return false;
 }
 
+// In English where the system has it, else in the user's language, which
+// then has to fit the code page.
+std::string SystemText(const std::error_code& error) {
+  if (error.category() != std::system_category()) return error.message();
+  constexpr DWORD kFlags =
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+  wchar_t* text = nullptr;
+  DWORD length = 0;
+  for (const DWORD language : {DWORD{MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)}, DWORD{0}}) {
+    length = FormatMessageW(kFlags, nullptr, static_cast<DWORD>(error.value()), language,
+                            reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (length != 0) break;
+  }
+  if (length == 0) return error.message();
+  const std::unique_ptr<wchar_t, HLOCAL (*)(HLOCAL)> owned(text, &LocalFree);
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), utf8.data(), size, nullptr,
+                      nullptr);
+  return Windows1251FromUtf8(utf8);
+}
+
 }  // namespace
 
-std::FILE* OpenSystemFile(const std::filesystem::path& path, const char* mode) {
+std::FILE* OpenSystemFile(const std::filesystem::path& path, const char* mode,
+                          std::error_code& error) {
+  error.clear();
+  // The runtime leaves a stale code behind when it fails without the system.
+  _doserrno = 0;
   const std::string_view narrow = mode;
-  std::FILE* file = nullptr;
-  if (narrow.ends_with('x')) {
-    file = CreateNew(path);
-  } else {
-    file = _wfopen(path.c_str(), std::wstring(narrow.begin(), narrow.end()).c_str());
-  }
-  if (file == nullptr && InUse(_doserrno)) errno = EBUSY;
+  if (narrow.ends_with('x')) return CreateNew(path, error);
+  std::FILE* file = _wfopen(path.c_str(), std::wstring(narrow.begin(), narrow.end()).c_str());
+  if (file == nullptr) error = RuntimeError();
   return file;
 }
 
@@ -85,8 +152,6 @@ void MoveOver(const std::filesystem::path& from, const std::filesystem::path& to
                         : std::error_code(static_cast<int>(reason), std::system_category());
 }
 
-bool HeldByAnotherProgram(int reason) { return reason == EBUSY; }
-
 bool SyncToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }
 
 // NTFS makes the rename durable itself.
@@ -94,8 +159,22 @@ void SyncFolder(const std::filesystem::path&) {}
 
 #else
 
-std::FILE* OpenSystemFile(const std::filesystem::path& path, const char* mode) {
-  return std::fopen(path.c_str(), mode);
+namespace {
+
+std::string SystemText(const std::error_code& error) {
+  static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t{});
+  if (english == locale_t{}) return error.message();
+  return strerror_l(error.value(), english);
+}
+
+}  // namespace
+
+std::FILE* OpenSystemFile(const std::filesystem::path& path, const char* mode,
+                          std::error_code& error) {
+  error.clear();
+  std::FILE* file = std::fopen(path.c_str(), mode);
+  if (file == nullptr) error.assign(errno, std::generic_category());
+  return file;
 }
 
 void MoveOver(const std::filesystem::path& from, const std::filesystem::path& to,
@@ -106,9 +185,6 @@ void MoveOver(const std::filesystem::path& from, const std::filesystem::path& to
   }
   std::filesystem::rename(from, to, error);
 }
-
-// ETXTBSY: a program that is running.
-bool HeldByAnotherProgram(int reason) { return reason == EBUSY || reason == ETXTBSY; }
 
 bool SyncToDisk(std::FILE* file) { return fsync(fileno(file)) == 0; }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace tintwright {
@@ -9,9 +10,11 @@ namespace tintwright {
 // Opens a file as std::fopen does, but by its path as the system names it
 // (wide on Windows, where a narrow path goes through the code page and loses
 // what it cannot spell). A mode ending in "x" creates the file and fails if
-// the name exists, on Windows too, whose C runtime ignores "x". On failure the
-// reason is in errno, EBUSY when another program holds the file.
-std::FILE* OpenSystemFile(const std::filesystem::path& path, const char* mode);
+// the name exists, on Windows too, whose C runtime ignores "x". On failure
+// `error` has the system's reason, std::errc::device_or_resource_busy when
+// another program holds the file.
+std::FILE* OpenSystemFile(const std::filesystem::path& path, const char* mode,
+                          std::error_code& error);
 
 // Renames `from` over `to` in one step; the file keeps the permissions (on
 // Windows the attributes) `to` had. A target another program holds gives
@@ -19,8 +22,10 @@ std::FILE* OpenSystemFile(const std::filesystem::path& path, const char* mode);
 void MoveOver(const std::filesystem::path& from, const std::filesystem::path& to,
               std::error_code& error);
 
-// Whether an open's errno says another program holds the file.
-bool HeldByAnotherProgram(int reason);
+// Why a file call failed, in words to follow a path in a message: "another
+// program is using it" for a held file, else the system's own English text,
+// without its closing period; empty when no reason was given.
+std::string FailureReason(const std::error_code& error);
 
 // Asks the system to put a flushed file's bytes on the disk, so a rename that
 // follows cannot outlive the data after a power cut. False on failure.

@@ -12,6 +12,7 @@
 #include <io.h>
 #endif
 
+#include "build_info.h"
 #include "checks/table_check.h"
 #include "document/document_file.h"
 #include "document/editor_error.h"
@@ -24,6 +25,7 @@ constexpr int kUnreadable = 2;
 
 constexpr std::string_view kUsage =
     "Usage: tintwright-check FILE...\n"
+    "       tintwright-check --version\n"
     "\n"
     "Loads each colour table (carcols.dat) the way the Tintwright editor loads it,\n"
     "without writing anything, and reports every place where the editor and the\n"
@@ -47,7 +49,7 @@ int CheckFile(const std::filesystem::path& path) {
     // appended that line's entry to the palette; the check reports the line.
     // Any earlier failure leaves the fresh state's palette empty.
     if (state.Palette.empty()) {
-      std::cerr << shown << ": " << error.what() << '\n';
+      std::cerr << shown << ": " << error.Message() << '\n';
       return kUnreadable;
     }
   }
@@ -66,6 +68,10 @@ int CheckFiles(const std::vector<std::filesystem::path>& arguments) {
   for (const auto& argument : arguments) {
     if (argument == "--help" || argument == "-h") {
       std::cout << kUsage;
+      return kAllClean;
+    }
+    if (argument == "--version") {
+      std::cout << "tintwright-check " << tintwright::Version << '\n';
       return kAllClean;
     }
   }

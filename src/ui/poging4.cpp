@@ -1,17 +1,21 @@
 #include "ui/poging4.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QWindow>
 
+#include "build_info.h"
 #include "document/document_file.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
 #include "editing/palette_colors.h"
 #include "editing/vehicle_table.h"
 #include "ui/about_text.h"
+#include "ui/ignored_rows.h"
 #include "ui/previews.h"
 #include "ui/row_click.h"
 #include "ui/screen_text.h"
@@ -47,8 +51,16 @@ class SwatchesAndEdits : public RowClickView {
 }  // namespace
 
 TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), dialogs_(dialogs) {
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::TForm1>()),
+      table_status_(new QLabel(this)),
+      dialogs_(dialogs) {
   ui_->setupUi(this);
+  // The word on the table stays until a load or an edit changes it: a
+  // temporary message would give way to the status tip of every menu item
+  // the pointer or the keys pass over.
+  table_status_->setObjectName("TableStatus1");
+  statusBar()->addPermanentWidget(table_status_, 1);
 
   QComboBox& vehicles = *ui_->ComboBox1;
   vehicles.setCompleter(nullptr);
@@ -103,10 +115,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       (watched == ui_->ComboBox1 || watched == ui_->ComboBox1->lineEdit())) {
     return ComboBox1KeyPress(static_cast<QKeyEvent&>(*event));
   }
-  if (event->type() == QEvent::KeyRelease) {
+  const bool new_color_edit =
+      watched == ui_->Edit3 || watched == ui_->Edit4 || watched == ui_->Edit5;
+  if (watched != ui_->Edit1 && watched != ui_->Edit2 && !new_color_edit) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::FocusOut) typed_keys_.Forget();
+  if (event->type() == QEvent::KeyPress) {
+    typed_keys_.Pressed(static_cast<QKeyEvent&>(*event).key());
+  }
+  if (event->type() == QEvent::KeyRelease &&
+      typed_keys_.Released(static_cast<QKeyEvent&>(*event).key())) {
     if (watched == ui_->Edit1) Edit1KeyUp();
     if (watched == ui_->Edit2) Edit2KeyUp();
-    if (watched == ui_->Edit3 || watched == ui_->Edit4 || watched == ui_->Edit5) Edit3KeyUp();
+    if (new_color_edit) Edit3KeyUp();
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -121,35 +143,45 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 
 int TForm1::ChosenVehicle() const { return ui_->ComboBox1->currentIndex(); }
 
+// Rebuilt on every listing, even of rows equal to the last ones: the same
+// pair can be read on one vehicle's line and ignored on another's.
 void TForm1::ShowRows() {
-  if (state_.Rows == shown_rows_) return;
-  shown_rows_ = state_.Rows;
   CombinationList& list = *ui_->ListView1;
   list.clearContents();
-  list.setRowCount(static_cast<int>(shown_rows_.size()));
-  const int pairs_the_game_reads = PairsTheGameReads(state_, state_.VehicleLine);
+  list.setRowCount(static_cast<int>(state_.Rows.size()));
+  const std::vector<RowReading> readings = ReadingOfRows(
+      state_.Rows.size(), table_check_.VehicleAt(state_.document, state_.VehicleLine));
   for (int row = 0; row < list.rowCount(); ++row) {
-    const CombinationRow& pair = shown_rows_[static_cast<std::size_t>(row)];
+    const CombinationRow& pair = state_.Rows[static_cast<std::size_t>(row)];
+    const RowReading& reading = readings[static_cast<std::size_t>(row)];
     auto* first = new QTableWidgetItem(ToScreen(pair.first));
     auto* second = pair.second ? new QTableWidgetItem(ToScreen(*pair.second)) : nullptr;
     for (QTableWidgetItem* item : {first, second}) {
-      if (item == nullptr || row < pairs_the_game_reads) continue;
+      if (item == nullptr || !reading.ignored) continue;
       item->setForeground(list.palette().brush(QPalette::Disabled, QPalette::Text));
-      item->setToolTip(QString::fromUtf8(IgnoredPairHint.data(), IgnoredPairHint.size()));
+      item->setToolTip(QString::fromStdString(reading.hint));
     }
     list.setItem(row, 0, first);
     if (second != nullptr) list.setItem(row, 1, second);
   }
 }
 
-// Until a file is loaded or edited there is no table to speak of.
-void TForm1::ShowTableStatus() {
+// A pair edit rewrites the chosen vehicle's line in place; a load or a
+// colour edit may have changed any line. Until a file is loaded or edited
+// there is no table to speak of.
+void TForm1::ShowTableStatus(std::optional<int> edited_line) {
+  if (edited_line) {
+    table_check_.LineChanged(state_, *edited_line);
+  } else {
+    table_check_.Reload(state_);
+  }
   if (state_.document == LineDocument::FromText(PlaceholderText())) return;
-  const std::vector<Finding> findings = CheckTable(state_);
+  const std::vector<Finding> findings = table_check_.Findings();
   QStringList details;
   for (const Finding& finding : findings) details << ToScreen(FindingLine(finding));
-  statusBar()->showMessage(QString::fromStdString(StatusSummary(findings.size())));
-  statusBar()->setToolTip(details.join('\n'));
+  table_status_->setText(
+      QString::fromStdString(StatusSummary(findings.size(), table_check_.AnotherGame())));
+  table_status_->setToolTip(details.join('\n'));
 }
 
 void TForm1::Load1Click() {
@@ -171,15 +203,22 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::OpenTutorial(std::string_view page) {
+  const QString folder = PathOnScreen(TutorialFolder(
+      FilePath(start_dir_),
+      InstalledDataFolder(FilePath(QCoreApplication::applicationDirPath()), DataFolderFromPrograms),
+      page));
+  const QString path = folder + "/tutorials/" +
+                       QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()));
 #ifdef Q_OS_WIN
   const std::string address =
-      WindowsTutorialAddress(QDir::toNativeSeparators(start_dir_).toStdString(), page);
-  dialogs_.OpenPage(QUrl(QString::fromStdString(address), QUrl::TolerantMode));
+      WindowsTutorialAddress(QDir::toNativeSeparators(folder).toStdString(), page);
+  const QUrl url(QString::fromStdString(address), QUrl::TolerantMode);
 #else
-  dialogs_.OpenPage(
-      QUrl::fromLocalFile(start_dir_ + "/tutorials/" +
-                          QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()))));
+  const QUrl url = QUrl::fromLocalFile(path);
 #endif
+  RunCommand([&] {
+    if (!dialogs_.OpenPage(url)) throw HelpPageNotOpened(FilePath(path).make_preferred());
+  });
 }
 
 void TForm1::Addcolorcombination1Click() { OpenTutorial(CombinationsTutorial); }
@@ -273,14 +312,14 @@ void TForm1::AddButtonClick() {
     AddTypedCombination(state_, dialogs_, ChosenVehicle(), FromScreen(ui_->Edit1->text()),
                         FromScreen(ui_->Edit2->text()));
   });
+  ShowTableStatus(state_.VehicleLine);
   ShowRows();
-  ShowTableStatus();
 }
 
 void TForm1::DeleteButtonClick() {
   RunCommand([this] { DeletePickedCombination(state_, dialogs_, ChosenVehicle()); });
+  ShowTableStatus(state_.VehicleLine);
   ShowRows();
-  ShowTableStatus();
 }
 
 void TForm1::AddColorButtonClick() {

@@ -4,15 +4,19 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "checks/table_check.h"
 #include "document/editor_state.h"
+#include "ui/typed_keys.h"
 #include "ui/window_dialogs.h"
 
 namespace Ui {
 class TForm1;
 }
 
+class QLabel;
 class QLineEdit;
 
 namespace tintwright {
@@ -57,15 +61,20 @@ class TForm1 : public QMainWindow {
   // Runs one command; a failure ends it and is shown as the error report.
   void RunCommand(const std::function<void()>& command);
   void ShowRows();
-  void ShowTableStatus();
+  // The status after a load or an edit; a pair edit names the line it
+  // rewrote, so only that line is read again.
+  void ShowTableStatus(std::optional<int> edited_line = std::nullopt);
   void OpenTutorial(std::string_view page);
   int ChosenVehicle() const;
 
   std::unique_ptr<Ui::TForm1> ui_;
+  QLabel* table_status_;
   WindowDialogs& dialogs_;
   EditorState state_;
   QString start_dir_;
-  std::vector<CombinationRow> shown_rows_;
+  TableCheck table_check_;
+  // Shared by the five colour edits: only the focused one receives keys.
+  TypedKeys typed_keys_;
   bool applying_typed_vehicle_ = false;
   bool outer_geometry_set_ = false;
 };

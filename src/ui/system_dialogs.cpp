@@ -35,6 +35,6 @@ std::optional<QString> SystemDialogs::ChooseFileToSave() {
 
 void SystemDialogs::ShowErrorReport(const QString& text) { MakeErrorBox(text)->exec(); }
 
-void SystemDialogs::OpenPage(const QUrl& address) { QDesktopServices::openUrl(address); }
+bool SystemDialogs::OpenPage(const QUrl& address) { return QDesktopServices::openUrl(address); }
 
 }  // namespace tintwright

@@ -14,7 +14,7 @@ class SystemDialogs : public WindowDialogs {
   std::optional<QString> ChooseFileToOpen() override;
   std::optional<QString> ChooseFileToSave() override;
   void ShowErrorReport(const QString& text) override;
-  void OpenPage(const QUrl& address) override;
+  bool OpenPage(const QUrl& address) override;
 
  private:
   QString last_opened_ = "Carcols.dat";

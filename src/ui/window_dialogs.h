@@ -19,8 +19,9 @@ class WindowDialogs : public Prompts {
 
   virtual void ShowErrorReport(const QString& text) = 0;
 
-  // Hands an address to the desktop; whether a page opens is not reported.
-  virtual void OpenPage(const QUrl& address) = 0;
+  // Hands an address to the desktop. False when the desktop has no program
+  // to open it with; whether the page itself exists is not known here.
+  virtual bool OpenPage(const QUrl& address) = 0;
 };
 
 }  // namespace tintwright

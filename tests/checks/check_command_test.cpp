@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "build_info.h"
 #include "checks/check_fixtures.h"
+#include "file_reasons.h"
 #include "temp_folder.h"
 
 namespace tintwright {
@@ -42,6 +44,7 @@ TEST(CheckCommand, PrintsFindingsAndExitsWithTheWorstStatus) {
   const std::string swapped = CheckFixture("vehicle-order.dat");
   const std::string unreadable = CheckFixture("unreadable-colours.dat");
   const std::string missing = CheckFixture("no-such-table.dat");
+  const std::string nul = CheckFixture("nul-colour.dat");
   const std::string swapped_out =
       swapped + ":45: the editor takes this line for 'banshee', but it names 'bobcat'\n" + swapped +
       ":52: the editor takes this line for 'bobcat', but it names 'banshee'\n";
@@ -56,7 +59,16 @@ TEST(CheckCommand, PrintsFindingsAndExitsWithTheWorstStatus) {
            unreadable + ":35: the editor cannot read colour 3: '' is not a valid integer value\n" +
            unreadable + ":143: pair 1 names colour 7, which the game's 4 colours do not include\n",
        ""},
-      {{missing, swapped}, 2, swapped_out, missing + ": Cannot open file " + missing + "\n"},
+      // The load's error is printed whole, past a NUL byte it quotes.
+      {{nul},
+       1,
+       nul + ":33: the editor cannot read colour 1: '1" + std::string(1, '\0') +
+           "2' is not a valid integer value\n",
+       ""},
+      {{missing, swapped},
+       2,
+       swapped_out,
+       missing + ": Cannot open file " + missing + Because(kNoSuchFile) + "\n"},
   };
   for (const auto& [arguments, status, out, err] : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));
@@ -72,6 +84,11 @@ TEST(CheckCommand, ExplainsItselfOnlyWhenAsked) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("FILE:LINE: text"), std::string::npos) << help.out;
   EXPECT_NE(help.out.find("2 when a file cannot be read"), std::string::npos) << help.out;
+
+  const CheckerRun version = RunChecker({CheckFixture("clean.dat"), "--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "tintwright-check " + std::string(Version) + "\n");
+  EXPECT_EQ(version.err, "");
 
   const CheckerRun bare = RunChecker({});
   EXPECT_EQ(bare.status, 2);

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "checks/check_fixtures.h"
-#include "document/document_file.h"
-#include "document/editor_error.h"
+#include "checks/finding_print.h"
+#include "checks/loaded_for_check.h"
 #include "editing/combinations.h"
 #include "editing/palette_colors.h"
 #include "editing/sample_table.h"
@@ -16,16 +17,7 @@
 namespace tintwright {
 namespace {
 
-// The state after loading the file in the editor. A load that stops at a
-// palette line keeps what it read, as the window and the checker do.
-EditorState LoadedForCheck(const std::string& path) {
-  EditorState state;
-  try {
-    LoadDocument(state, path);
-  } catch (const EditorError&) {
-  }
-  return state;
-}
+using namespace std::string_literals;
 
 struct FixtureCase {
   std::string path;
@@ -74,11 +66,47 @@ TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
       {CheckFixture("no-car.dat"),
        {{1, "no line reads exactly 'car': the editor finds no colours and no vehicles"},
         {1, "no line opens a vehicle section ('car'): the game reads no vehicles"}}},
+      // Lines the game and the editor split differently; a word after the
+      // last pair is only a comment to the game.
+      {CheckFixture("modder-lines.dat"),
+       {{55, "the editor takes 2,1 3 for pair 1 here, the game reads 2,1"},
+        {58, "the editor takes 1,2 for pair 1 here, the game reads 3,1"},
+        {61, "the editor takes 2 pairs from this line, the game reads 1"},
+        {62, "the editor takes 2,3 for pair 1 here, the game reads 1,2"}}},
+      {CheckFixture("nul-colour.dat"),
+       {{33, "the editor cannot read colour 1: '1\0002' is not a valid integer value"s}}},
   };
   for (const auto& [path, findings] : cases) {
     SCOPED_TRACE(path);
     EXPECT_EQ(CheckTable(LoadedForCheck(path)), findings);
   }
+}
+
+// Most of the lines after "car" name vehicles this game does not have: one
+// finding says so first, and the lines' own findings follow it.
+TEST(CheckTable, SaysFirstWhenATableIsOfAnotherGame) {
+  const std::vector<Finding> findings =
+      CheckTable(LoadedForCheck(CheckFixture("another-game.dat")));
+  ASSERT_FALSE(findings.empty());
+  EXPECT_EQ(
+      findings.front(),
+      (Finding{1,
+               "the table appears to be for another game: 3 of the 103 lines the editor takes "
+               "for vehicles name a vehicle of this game"}));
+  const std::vector<Finding> expected_among = {
+      {41, "the editor takes this line for 'admiral', but it names 'zufika'"},
+      {104, "the editor takes this line for 'pony', but the game reads no vehicle here"},
+      {106, "the editor takes this line for 'rancher', but it names 'dapofi'"},
+      {111, "the table ends here: the editor has no line for 'regina' to 'zebra'"},
+  };
+  for (const Finding& finding : expected_among) {
+    EXPECT_NE(std::ranges::find(findings, finding), findings.end()) << finding.text;
+  }
+  // 'landstal' stands on a line of another vehicle, but names one of this game.
+  EXPECT_NE(std::ranges::find(findings, Finding{51,
+                                                "the editor takes this line for 'bloodrb', but "
+                                                "it names 'landstal'"}),
+            findings.end());
 }
 
 // The window checks again after every edit: the editor's own colour add
@@ -94,7 +122,11 @@ TEST(CheckTable, FollowsEditsOfTheLoadedTable) {
   ListCombinations(state, kAdmiral);
   AddTypedCombination(state, prompts, kAdmiral, "95", "1");
   ASSERT_EQ(state.Rows.size(), 9u);
-  EXPECT_EQ(PairsTheGameReads(state, state.VehicleLine), 8);
+  TableCheck check;
+  check.Reload(state);
+  const auto vehicle = check.VehicleAt(state.document, state.VehicleLine);
+  ASSERT_TRUE(vehicle);
+  EXPECT_EQ(PairsRead(*vehicle), 8);
   EXPECT_EQ(
       CheckTable(state),
       (std::vector<Finding>{{state.VehicleLine + 1,

@@ -14,6 +14,7 @@
 #include "document/document_file.h"
 #include "document/fixed_texts.h"
 #include "error_message.h"
+#include "file_reasons.h"
 #include "temp_folder.h"
 
 namespace tintwright {
@@ -90,25 +91,36 @@ TEST(BadInput, PathsThatCannotBeLoadedGiveTheExactErrorAndChangeNothing) {
   struct Case {
     const char* name;
     std::function<fs::path(const TempFolder&)> path;
-    bool save_refused = true;
+    std::error_code load_refused;
+    std::error_code save_refused;  // none when the save makes the file
   };
   const std::vector<Case> cases = {
       {"a directory",
        [](const TempFolder& folder) {
          fs::create_directory(folder.File("carcols.dat"));
          return folder.File("carcols.dat");
-       }},
+       },
+       kIsAFolder, kIsAFolder},
       {"a path that vanished",
        [](const TempFolder& folder) {
          WriteBytes(folder.File("carcols.dat"), "gone");
          fs::remove(folder.File("carcols.dat"));
          return folder.File("carcols.dat");
        },
-       false},
+       kNoSuchFile,
+       {}},
       {"a missing parent folder",
-       [](const TempFolder& folder) { return folder.File("missing") / "carcols.dat"; }},
+       [](const TempFolder& folder) { return folder.File("missing") / "carcols.dat"; },
+       kNoSuchFolder, kNoSuchFolder},
+      {"a file for a parent folder",
+       [](const TempFolder& folder) {
+         WriteBytes(folder.File("file"), "file");
+         return folder.File("file") / "carcols.dat";
+       },
+       kNotAFolder, kNotAFolder},
       {"a name too long",
-       [](const TempFolder& folder) { return folder.File(std::string(300, 'n')); }},
+       [](const TempFolder& folder) { return folder.File(std::string(300, 'n')); }, kNameTooLong,
+       kNameTooLong},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,11 +130,11 @@ TEST(BadInput, PathsThatCannotBeLoadedGiveTheExactErrorAndChangeNothing) {
     EditorState state;
     const LineDocument placeholder = state.document;
     EXPECT_EQ(ErrorMessage([&] { LoadDocument(state, path); }),
-              "Cannot open file " + PathText(path));
+              "Cannot open file " + PathText(path) + Because(c.load_refused));
     EXPECT_EQ(state.document, placeholder);
     if (c.save_refused) {
       EXPECT_EQ(ErrorMessage([&] { SaveDocument(state.document, path); }),
-                "Cannot create file " + PathText(path));
+                "Cannot create file " + PathText(path) + Because(c.save_refused));
       EXPECT_EQ(folder.Names(), names);
     } else {
       SaveDocument(state.document, path);

@@ -5,11 +5,18 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "document/editor_state.h"
 #include "document/fixed_texts.h"
 #include "error_message.h"
+#include "file_reasons.h"
 #include "temp_folder.h"
 
 namespace tintwright {
@@ -91,8 +98,10 @@ TEST(DocumentFile, LoadsAndSavesThroughCyrillicNamesAndQuotesThemInUtf8) {
   const auto error = ThrownError([&] { LoadDocument(state, missing); });
   ASSERT_TRUE(error);
   EXPECT_TRUE(error->Message().starts_with("Cannot open file "));
-  EXPECT_TRUE(error->Message().ends_with("\xD0\x9D\xD0\xB5\xD1\x82.dat")) << error->Message();
-  EXPECT_EQ(error->Pieces().back().path, missing);
+  EXPECT_TRUE(error->Message().ends_with("\xD0\x9D\xD0\xB5\xD1\x82.dat" + Because(kNoSuchFile)))
+      << error->Message();
+  ASSERT_EQ(error->Pieces().size(), 3u);
+  EXPECT_EQ(error->Pieces()[1].path, missing);
 }
 
 TEST(DocumentFile, FailedLoadReportsThePathAndKeepsTheDocument) {
@@ -102,13 +111,14 @@ TEST(DocumentFile, FailedLoadReportsThePathAndKeepsTheDocument) {
   const fs::path folder_path = folder.File("folder.dat");
   fs::create_directory(folder_path);
 
-  for (const fs::path& path : {folder.File("missing.dat"), folder_path}) {
+  for (const auto& [path, reason] :
+       {std::pair{folder.File("missing.dat"), kNoSuchFile}, std::pair{folder_path, kIsAFolder}}) {
     SCOPED_TRACE(path);
     EditorState state;
     LoadDocument(state, loaded);
     const LineDocument before = state.document;
     EXPECT_EQ(ErrorMessage([&] { LoadDocument(state, path); }),
-              "Cannot open file " + PathText(path));
+              "Cannot open file " + PathText(path) + Because(reason));
     EXPECT_EQ(state.document, before);
   }
 }
@@ -158,17 +168,47 @@ TEST(SaveDocument, MissingFolderOrADirectoryInTheWayCannotBeCreated) {
   const fs::path in_missing_folder = folder.File("no-such-folder") / "carcols.dat";
   const auto document = LineDocument::FromText("new\r\n");
   EXPECT_EQ(ErrorMessage([&] { SaveDocument(document, in_missing_folder); }),
-            "Cannot create file " + PathText(in_missing_folder));
+            "Cannot create file " + PathText(in_missing_folder) + Because(kNoSuchFolder));
   EXPECT_TRUE(folder.Names().empty());
 
   const fs::path directory = folder.File("carcols.dat");
   fs::create_directory(directory);
   WriteBytes(directory / "inside.txt", "inside");
   EXPECT_EQ(ErrorMessage([&] { SaveDocument(document, directory); }),
-            "Cannot create file " + PathText(directory));
+            "Cannot create file " + PathText(directory) + Because(kIsAFolder));
   EXPECT_TRUE(fs::is_directory(directory));
   EXPECT_EQ(ReadBytes(directory / "inside.txt"), "inside");
   EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
+}
+
+// The new bytes reach the disk before the rename and the folder's new entry
+// after it, so a power cut at any point leaves the old file or the new one.
+TEST(SaveDocument, SyncsTheFileBeforeTheRenameAndItsFolderAfter) {
+  const TempFolder folder;
+  const fs::path path = folder.File("carcols.dat");
+  WriteBytes(path, "old");
+  std::vector<std::string> steps;
+  fs::path synced_folder;
+  std::string bytes_at_folder_sync;
+  FileCalls calls;
+  calls.sync = [&steps, sync = calls.sync](std::FILE* file) {
+    steps.emplace_back("sync file");
+    return sync(file);
+  };
+  calls.rename = [&steps, rename = calls.rename](const fs::path& from, const fs::path& to,
+                                                 std::error_code& error) {
+    steps.emplace_back("rename");
+    rename(from, to, error);
+  };
+  calls.sync_folder = [&](const fs::path& synced) {
+    steps.emplace_back("sync folder");
+    synced_folder = synced;
+    bytes_at_folder_sync = ReadBytes(path);
+  };
+  SaveDocument(LineDocument::FromText("new"), path, calls);
+  EXPECT_EQ(steps, (std::vector<std::string>{"sync file", "rename", "sync folder"}));
+  EXPECT_EQ(synced_folder, path.parent_path());
+  EXPECT_EQ(bytes_at_folder_sync, "new");
 }
 
 TEST(SaveDocument, KeepsTheModeBitsOfTheFileItReplaces) {
@@ -181,7 +221,8 @@ TEST(SaveDocument, KeepsTheModeBitsOfTheFileItReplaces) {
   const auto writes = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
   fs::permissions(path, writes, fs::perm_options::remove);
   EXPECT_EQ(ErrorMessage([&] { SaveDocument(LineDocument::FromText("new"), path); }),
-            "Cannot create file " + PathText(path));
+            "Cannot create file " + PathText(path) +
+                Because(std::error_code(ERROR_ACCESS_DENIED, std::system_category())));
   EXPECT_EQ(ReadBytes(path), "old");
   EXPECT_EQ(fs::status(path).permissions() & writes, fs::perms::none);
   EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});

@@ -19,6 +19,7 @@
 #include "document/document_file.h"
 #include "document/system_calls.h"
 #include "error_message.h"
+#include "file_reasons.h"
 #include "temp_folder.h"
 
 namespace tintwright {
@@ -29,13 +30,13 @@ namespace fs = std::filesystem;
 const std::string kOld = "old\r\ntext\r\n";
 const LineDocument kNew = LineDocument::FromText("new text\r\nthat is longer\r\n");
 
-// A call that fails, and what the save reports then.
+// A call that fails, and what the save reports then: a short write, or the
+// user's file that cannot be replaced, with the reason.
 TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
-  enum class Report { kStreamWrite, kCannotCreate, kInUse };
   struct Case {
     const char* call;
     std::function<void(FileCalls&, const fs::path& target)> breaks;
-    Report report;
+    std::string cannot_create_because;  // empty for a stream write error
   };
   const auto rename_fails = [](std::errc reason) {
     return [reason](FileCalls& calls, const fs::path&) {
@@ -44,28 +45,32 @@ TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
       };
     };
   };
+  const auto target_open_fails = [](std::errc reason) {
+    return [reason](FileCalls& calls, const fs::path& target) {
+      calls.open = [target, reason](const fs::path& path, const char* mode,
+                                    std::error_code& error) -> std::FILE* {
+        if (path != target) return OpenSystemFile(path, mode, error);
+        error = std::make_error_code(reason);
+        return nullptr;
+      };
+    };
+  };
+  const std::string in_use = ": another program is using it";
   const std::vector<Case> cases = {
-      {"open of a read-only file for writing",
-       [](FileCalls& calls, const fs::path& target) {
-         calls.open = [target](const fs::path& path, const char* mode) -> std::FILE* {
-           if (path == target && std::string(mode) == "r+b") return nullptr;
-           return OpenSystemFile(path, mode);
-         };
-       },
-       Report::kCannotCreate},
+      {"open of a read-only file for writing", target_open_fails(std::errc::permission_denied),
+       Because(std::errc::permission_denied)},
       {"write",
        [](FileCalls& calls, const fs::path&) {
          calls.write = [](const char* data, std::size_t size, std::FILE* file) {
            return std::fwrite(data, 1, size / 2, file);
          };
        },
-       Report::kStreamWrite},
+       ""},
       {"flush",
-       [](FileCalls& calls, const fs::path&) { calls.flush = [](std::FILE*) { return EOF; }; },
-       Report::kStreamWrite},
+       [](FileCalls& calls, const fs::path&) { calls.flush = [](std::FILE*) { return EOF; }; }, ""},
       {"sync",
        [](FileCalls& calls, const fs::path&) { calls.sync = [](std::FILE*) { return false; }; },
-       Report::kStreamWrite},
+       ""},
       {"close",
        [](FileCalls& calls, const fs::path&) {
          calls.close = [](std::FILE* file) {
@@ -73,19 +78,14 @@ TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
            return EOF;
          };
        },
-       Report::kStreamWrite},
-      {"rename", rename_fails(std::errc::io_error), Report::kCannotCreate},
-      // Another program holds the file.
-      {"rename of a held file", rename_fails(std::errc::device_or_resource_busy), Report::kInUse},
-      {"open of a held file for writing",
-       [](FileCalls& calls, const fs::path& target) {
-         calls.open = [target](const fs::path& path, const char* mode) -> std::FILE* {
-           if (path != target) return OpenSystemFile(path, mode);
-           errno = EBUSY;
-           return nullptr;
-         };
-       },
-       Report::kInUse},
+       ""},
+      {"rename", rename_fails(std::errc::io_error), Because(std::errc::io_error)},
+      {"rename of a held file", rename_fails(std::errc::device_or_resource_busy), in_use},
+      {"open of a held file for writing", target_open_fails(std::errc::device_or_resource_busy),
+       in_use},
+      // A program that is running, from the file it was started from.
+      {"open of a running program's file for writing", target_open_fails(std::errc::text_file_busy),
+       in_use},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
@@ -94,11 +94,10 @@ TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
     WriteBytes(path, kOld);
     FileCalls calls;
     c.breaks(calls, path);
-    const std::string cannot_create = "Cannot create file " + PathText(path);
-    const std::string expected = c.report == Report::kStreamWrite ? "Stream write error"
-                                 : c.report == Report::kCannotCreate
-                                     ? cannot_create
-                                     : cannot_create + ": another program is using it";
+    const std::string expected =
+        c.cannot_create_because.empty()
+            ? "Stream write error"
+            : "Cannot create file " + PathText(path) + c.cannot_create_because;
     EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, path, calls); }), expected);
     EXPECT_EQ(ReadBytes(path), kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
@@ -106,22 +105,23 @@ TEST(SaveFailures, AFailedCallKeepsTheOldFileWholeAndLeavesNothingBehind) {
 }
 
 // A folder that refuses every new file of the save's own making, giving
-// `reason` (none when 0): the save has to rewrite the file in place.
+// `reason` (none when empty): the save has to rewrite the file in place.
 struct NoNewFiles {
-  explicit NoNewFiles(int reason = 0) : reason(reason) {}
+  explicit NoNewFiles(std::error_code reason = {}) : reason(reason) {}
 
-  int reason;
+  std::error_code reason;
   std::vector<std::string> modes;  // of every open, in order
 
   FileCalls Calls() {
     FileCalls calls;
-    calls.open = [this](const fs::path& path, const char* mode) -> std::FILE* {
+    calls.open = [this](const fs::path& path, const char* mode,
+                        std::error_code& error) -> std::FILE* {
       modes.emplace_back(mode);
       if (path.filename().string().find(".saving-") != std::string::npos) {
-        errno = reason;
+        error = reason;
         return nullptr;
       }
-      return OpenSystemFile(path, mode);
+      return OpenSystemFile(path, mode, error);
     };
     return calls;
   }
@@ -163,35 +163,40 @@ TEST(SaveDocument, FolderWithoutNewFilesPutsTheOldBytesBackAfterAShortWrite) {
 }
 
 TEST(SaveDocument, FolderWithoutNewFilesCannotCreateAMissingFile) {
-  for (const int reason : {0, EACCES}) {
-    SCOPED_TRACE(reason);
+  const std::error_code refused = std::make_error_code(std::errc::permission_denied);
+  for (const std::error_code& reason : {std::error_code(), refused}) {
+    SCOPED_TRACE(reason.message());
     const TempFolder folder;
     const fs::path path = folder.File("carcols.dat");
     NoNewFiles refusing(reason);
     EXPECT_EQ(
         ErrorMessage([&] { SaveDocument(LineDocument::FromText("new"), path, refusing.Calls()); }),
-        "Cannot create file " + PathText(path));
+        "Cannot create file " + PathText(path) + (reason ? Because(reason) : ""));
     EXPECT_TRUE(folder.Names().empty());
   }
 }
 
 TEST(SaveFailures, RewritesInPlaceOnlyWhenTheFolderRefusesForWantOfPermission) {
   struct Case {
-    int reason;
+    std::error_code reason;
     bool rewritten;
   };
-  std::vector<Case> cases = {{EACCES, true}, {EPERM, true}, {ENAMETOOLONG, false}, {ENOSPC, false}};
+  const auto errc = [](std::errc reason) { return std::make_error_code(reason); };
+  std::vector<Case> cases = {{errc(std::errc::permission_denied), true},
+                             {errc(std::errc::operation_not_permitted), true},
+                             {errc(std::errc::filename_too_long), false},
+                             {errc(std::errc::no_space_on_device), false}};
 #ifdef EDQUOT  // Windows has no disk quota error
-  cases.push_back({EDQUOT, false});
+  cases.push_back({std::error_code(EDQUOT, std::generic_category()), false});
 #endif
-  for (const Case c : cases) {
-    SCOPED_TRACE(c.reason);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason.message());
     const TempFolder folder;
     const fs::path path = folder.File("carcols.dat");
     WriteBytes(path, kOld);
     NoNewFiles refusing(c.reason);
     const std::string error = ErrorMessage([&] { SaveDocument(kNew, path, refusing.Calls()); });
-    EXPECT_EQ(error, c.rewritten ? "" : "Cannot create file " + PathText(path));
+    EXPECT_EQ(error, c.rewritten ? "" : "Cannot create file " + PathText(path) + Because(c.reason));
     EXPECT_EQ(ReadBytes(path), c.rewritten ? kNew.Text() : kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"carcols.dat"});
   }
@@ -226,13 +231,14 @@ TEST(SaveFailures, AFileAnotherHandleHoldsOnWindowsIsRefusedAndKept) {
 // An in-place rewrite where every write to the user's file fails, so the
 // old bytes cannot be put back either.
 struct UnwritableInPlace {
-  NoNewFiles folder{EACCES};
+  NoNewFiles folder{std::make_error_code(std::errc::permission_denied)};
   std::FILE* target = nullptr;
 
   FileCalls Calls(const fs::path& recovery_folder) {
     FileCalls calls = folder.Calls();
-    calls.open = [this, refusing = calls.open](const fs::path& path, const char* mode) {
-      std::FILE* file = refusing(path, mode);
+    calls.open = [this, refusing = calls.open](const fs::path& path, const char* mode,
+                                               std::error_code& error) {
+      std::FILE* file = refusing(path, mode, error);
       if (std::string(mode) == "r+b") target = file;
       return file;
     };
@@ -290,8 +296,9 @@ TEST(SaveFailures, AChainOfLinksThatLoopsIsRefusedAndKept) {
   const fs::path second = folder.File("second.dat");
   fs::create_symlink("second.dat", first);
   fs::create_symlink("first.dat", second);
-  EXPECT_EQ(ErrorMessage([&] { SaveDocument(kNew, first); }),
-            "Cannot create file " + PathText(first));
+  EXPECT_EQ(
+      ErrorMessage([&] { SaveDocument(kNew, first); }),
+      "Cannot create file " + PathText(first) + Because(std::errc::too_many_symbolic_link_levels));
   EXPECT_EQ(fs::read_symlink(first), fs::path("second.dat"));
   EXPECT_EQ(fs::read_symlink(second), fs::path("first.dat"));
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"first.dat", "second.dat"}));

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "temp_folder.h"
 
@@ -19,14 +20,15 @@ TEST(SystemCalls, AnExclusiveCreateRefusesAnExistingNameAndMakesANewOne) {
   const TempFolder folder;
   const fs::path existing = folder.File(u8"Карколс.dat");
   WriteBytes(existing, "old");
-  errno = 0;
-  EXPECT_EQ(OpenSystemFile(existing, "wbx"), nullptr);
-  EXPECT_EQ(errno, EEXIST);
+  std::error_code error;
+  EXPECT_EQ(OpenSystemFile(existing, "wbx", error), nullptr);
+  EXPECT_EQ(error, std::errc::file_exists);
   EXPECT_EQ(ReadBytes(existing), "old");
 
   const fs::path fresh = folder.File(u8"Новый.dat");
-  std::FILE* created = OpenSystemFile(fresh, "wbx");
+  std::FILE* created = OpenSystemFile(fresh, "wbx", error);
   ASSERT_NE(created, nullptr);
+  EXPECT_FALSE(error) << error.message();
   EXPECT_GE(std::fputs("new", created), 0);
   EXPECT_EQ(std::fclose(created), 0);
   EXPECT_EQ(ReadBytes(fresh), "new");
@@ -47,6 +49,34 @@ TEST(SystemCalls, AMoveReplacesAnExistingFileOrMakesTheMissingOne) {
     EXPECT_FALSE(fs::exists(from));
     fs::remove(to);
   }
+}
+
+// A message quotes the reason mid-sentence and the report closes it, so the
+// system's own words come without their line break and closing period.
+TEST(SystemCalls, AFailureIsReportedInTheSystemsWordsOrAsAHeldFile) {
+  const auto errc = [](std::errc reason) { return std::make_error_code(reason); };
+  const struct {
+    std::error_code error;
+    std::string reason;
+  } cases[] = {
+      {{}, ""},
+      {errc(std::errc::device_or_resource_busy), "another program is using it"},
+      {errc(std::errc::text_file_busy), "another program is using it"},
+      {errc(std::errc::no_such_file_or_directory), "No such file or directory"},
+      {errc(std::errc::permission_denied), "Permission denied"},
+      {errc(std::errc::no_space_on_device), "No space left on device"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FailureReason(c.error), c.reason) << c.error.message();
+
+#ifdef _WIN32
+  // File not found, path not found, access denied, disk full, name too long.
+  for (const int code : {2, 3, 5, 112, 206}) {
+    const std::string reason = FailureReason(std::error_code(code, std::system_category()));
+    EXPECT_FALSE(reason.empty()) << code;
+    EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
+    EXPECT_FALSE(reason.ends_with('.')) << reason;
+  }
+#endif
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "temp_folder.h"
 #include "ui/dialog_folder.h"
@@ -14,6 +17,72 @@ TEST(WindowsTutorialAddress, PutsTheStartFolderBetweenTheSchemeAndThePage) {
             R"(file:///D:\tools\tutorials\comctrl.html)");
   EXPECT_EQ(WindowsTutorialAddress(R"(C:\)", ColorsTutorial),
             R"(file:///C:\\tutorials\colctrl.html)");
+}
+
+TEST(InstalledDataFolder, IsTheDataFolderFromTheExecutablesFolder) {
+  struct Case {
+    std::filesystem::path executable_folder;
+    std::string_view data_from_programs;
+    std::filesystem::path data_folder;
+  };
+  const std::vector<Case> cases = {
+      {"/usr/bin", "../share/tintwright", "/usr/share/tintwright"},
+      {"/opt/tintwright/bin/", "../share/tintwright", "/opt/tintwright/share/tintwright"},
+      // A zip keeps everything in the executable's folder.
+      {"/home/me/tintwright", ".", "/home/me/tintwright"},
+      {"/", ".", "/"},
+  };
+  for (const auto& [executable_folder, data_from_programs, data_folder] : cases) {
+    SCOPED_TRACE(executable_folder.string() + " + " + std::string(data_from_programs));
+    EXPECT_EQ(InstalledDataFolder(executable_folder, data_from_programs), data_folder);
+  }
+}
+
+TEST(TutorialFolder, PrefersTheStartFolderThenTheInstalledPages) {
+  const std::filesystem::path start = "/home/me/mods";
+  const std::filesystem::path data = "/usr/share/tintwright";
+  const std::filesystem::path start_page = start / "tutorials" / CombinationsTutorial;
+  const std::filesystem::path installed_page = data / "tutorials" / CombinationsTutorial;
+  const std::filesystem::path other_installed_page = data / "tutorials" / ColorsTutorial;
+  struct Case {
+    std::set<std::filesystem::path> files;
+    std::filesystem::path folder;
+  };
+  const std::vector<Case> cases = {
+      {{start_page, installed_page}, start},
+      {{installed_page}, data},
+      // Only the page asked for counts, not another one beside it.
+      {{other_installed_page}, start},
+      {{}, start},
+  };
+  for (const auto& [files, folder] : cases) {
+    SCOPED_TRACE(testing::PrintToString(files));
+    EXPECT_EQ(TutorialFolder(
+                  start, data, CombinationsTutorial,
+                  [&files](const std::filesystem::path& file) { return files.contains(file); }),
+              folder);
+  }
+}
+
+TEST(TutorialFolder, AsksTheDiskByDefault) {
+  const TempFolder installed;
+  const std::filesystem::path data = installed.File("share");
+  std::filesystem::create_directories(data / "tutorials");
+  std::ofstream(data / "tutorials" / ColorsTutorial) << "<html></html>";
+  // A folder under the page's name is no page.
+  std::filesystem::create_directories(data / "tutorials" / CombinationsTutorial);
+  const std::filesystem::path start = installed.File("elsewhere");
+  EXPECT_EQ(TutorialFolder(start, data, ColorsTutorial), data);
+  EXPECT_EQ(TutorialFolder(start, data, CombinationsTutorial), start);
+}
+
+TEST(HelpPageNotOpened, NamesThePageAndWhyItDidNotOpen) {
+  const EditorError failure = HelpPageNotOpened(u8"/opt/Моды/tutorials/comctrl.html");
+  EXPECT_EQ(failure.Message(),
+            "Cannot open the help page /opt/Моды/tutorials/comctrl.html: no program for web pages "
+            "was found");
+  ASSERT_EQ(failure.Pieces().size(), 3u);
+  EXPECT_TRUE(failure.Pieces()[1].is_path);
 }
 
 TEST(InitialDialogFolder, StartsInTheFirstGameDataFolderThatExists) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "open_message_box.h"
 #include "qt_test_main.h"
 #include "ui/system_dialogs.h"
 
@@ -18,10 +19,7 @@ namespace {
 // Runs `answer` on the message box that opens next, once it is up.
 void WhenADialogOpens(std::function<void(QMessageBox&)> answer) {
   QTimer::singleShot(10, [answer] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(window);
-      if (box != nullptr && box->isVisible()) return answer(*box);
-    }
+    if (QMessageBox* box = OpenMessageBox()) return answer(*box);
     WhenADialogOpens(answer);
   });
 }

@@ -51,7 +51,8 @@ TEST(PreviewNewColor, ShowsTheTypedColourWhileEveryValueIsBelow256) {
       {"255", "0", "0", 0x0000FF},     {"0", "0", "255", 0xFF0000},
       {"-1", "0", "0", 0x0000FF},      {"$10", " 2", "+3", 0x030210},
       {"300", "0", "0", std::nullopt}, {"0", "256", "0", std::nullopt},
-      {"", "0", "0", std::nullopt},    {"1x", "0", "0", std::nullopt},
+      {"0", "0", "256", std::nullopt}, {"", "0", "0", std::nullopt},
+      {"1x", "0", "0", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PreviewNewColor(c.red, c.green, c.blue), c.shown)

@@ -36,10 +36,21 @@ class ScriptedDialogs : public WindowDialogs {
   std::optional<QString> ChooseFileToOpen() override { return Next(files_to_open, "open"); }
   std::optional<QString> ChooseFileToSave() override { return Next(files_to_save, "save"); }
 
-  void ShowErrorReport(const QString& text) override { errors.push_back(text); }
-  void OpenPage(const QUrl& address) override { pages.push_back(address); }
+  void ShowErrorReport(const QString& text) override {
+    errors.push_back(text);
+    if (real_error_reports != nullptr) real_error_reports->ShowErrorReport(text);
+  }
+  bool OpenPage(const QUrl& address) override {
+    pages.push_back(address);
+    return pages_open;
+  }
 
   std::deque<bool> answers;
+  // When set, each error report is shown by these dialogs too, for a test of
+  // the keys that close the real one.
+  WindowDialogs* real_error_reports = nullptr;
+  // Whether the desktop has a program that opens the help pages.
+  bool pages_open = true;
   // The files the dialogs return in turn; an empty name cancels one.
   std::deque<QString> files_to_open;
   std::deque<QString> files_to_save;

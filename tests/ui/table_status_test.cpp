@@ -2,15 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "document/windows1251.h"
 
 namespace tintwright {
 namespace {
 
+struct SummaryCase {
+  std::size_t finding_count;
+  bool another_game;
+  std::string summary;
+};
+
 TEST(StatusSummary, SaysWhetherAndWhereTheGameReadsOtherwise) {
-  EXPECT_EQ(StatusSummary(0), "Игра читает таблицу так же, как редактор.");
-  EXPECT_EQ(StatusSummary(3),
-            "Игра читает таблицу иначе, чем редактор. Расхождений: 3 (подробности в подсказке).");
+  const std::vector<SummaryCase> cases = {
+      {0, false, "Игра читает таблицу так же, как редактор."},
+      {1, false,
+       "Игра читает таблицу иначе, чем редактор. Расхождений: 1 (подробности в подсказке)."},
+      {3, false,
+       "Игра читает таблицу иначе, чем редактор. Расхождений: 3 (подробности в подсказке)."},
+      {104, true, "Похоже, это таблица другой игры. Расхождений: 104 (подробности в подсказке)."},
+  };
+  for (const auto& [finding_count, another_game, summary] : cases) {
+    SCOPED_TRACE(finding_count);
+    EXPECT_EQ(StatusSummary(finding_count, another_game), summary);
+  }
 }
 
 TEST(FindingLine, NamesTheLineAndKeepsTheFilesBytes) {

@@ -1,6 +1,5 @@
 // The editing controls driven as a user drives them: typing into the
 // vehicle box, clicking rows, and typing colour numbers.
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,18 +14,6 @@ constexpr Color kColor9 = 0x007119CB;   // 203,25,113
 constexpr Color kColor14 = 0x00691E20;  // 32,30,105
 constexpr Color kColor94 = 0x00E73215;  // 21,50,231
 const QStringList kBansheeRows = {"12|12", "13|13", "14|14", "1|2", "2|1", "1|3", "3|1"};
-
-// The sample table with the admiral's line replaced, written to `folder`.
-QString SampleWithAdmiral(const QTemporaryDir& folder, const QByteArray& admiral_line) {
-  QFile sample(Fixture("carcols.dat"));
-  if (!sample.open(QIODevice::ReadOnly)) return {};
-  QByteArray bytes = sample.readAll();
-  bytes.replace("admiral, 34,34, 35,35, 37,37, 39,39, 41,41, 43,43, 45,45, 47,47", admiral_line);
-  const QString path = folder.filePath("carcols.dat");
-  QFile copy(path);
-  if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) return {};
-  return path;
-}
 
 }  // namespace
 
@@ -122,6 +109,21 @@ class WindowEditingTest : public QObject {
     QCOMPARE(window.Edit("Edit1")->text(), QString("14"));
     QCOMPARE(window.Edit("Edit2")->text(), QString("14"));
     QCOMPARE(window.form->State().PickedFirst, std::string("14"));
+  }
+
+  // With two rows selected, the one just clicked holds the focus and is the
+  // one picked, not the first of the selection.
+  void ACtrlClickPicksTheRowClicked() {
+    WindowHarness window;
+    window.Load(Fixture("carcols.dat"));
+    window.TypeVehicle("ban");
+    window.ClickRow(2);
+    window.ClickRow(3, Qt::ControlModifier);
+    QCOMPARE(window.List()->selectionModel()->selectedRows().size(), 2);
+    QCOMPARE(window.Edit("Edit1")->text(), QString("1"));
+    QCOMPARE(window.Edit("Edit2")->text(), QString("2"));
+    QCOMPARE(window.form->State().PickedFirst, std::string("1"));
+    QCOMPARE(window.form->State().PickedSecond, std::string("2"));
   }
 
   void OnlyALeftClickPicksARow() {

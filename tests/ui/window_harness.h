@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -70,8 +72,8 @@ class WindowHarness {
     Type("Edit5", blue);
   }
 
-  void ClickRow(int row) const {
-    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+  void ClickRow(int row, Qt::KeyboardModifiers modifiers = {}) const {
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, modifiers,
                       List()->visualRect(List()->model()->index(row, 0)).center());
   }
 
@@ -91,5 +93,17 @@ class WindowHarness {
 };
 
 inline QString Fixture(const char* name) { return QString(TINTWRIGHT_FIXTURES "/") + name; }
+
+// The sample table with the admiral's line replaced, written to `folder`.
+inline QString SampleWithAdmiral(const QTemporaryDir& folder, const QByteArray& admiral_line) {
+  QFile sample(Fixture("carcols.dat"));
+  if (!sample.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = sample.readAll();
+  bytes.replace("admiral, 34,34, 35,35, 37,37, 39,39, 41,41, 43,43, 45,45, 47,47", admiral_line);
+  const QString path = folder.filePath("carcols.dat");
+  QFile copy(path);
+  if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) return {};
+  return path;
+}
 
 }  // namespace tintwright

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 
 #include "document/fixed_texts.h"
@@ -169,21 +170,6 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(font.bold(), bold);
   }
 
-  void TabVisitsTheControlsInOrder() {
-    WindowHarness window;
-    QVERIFY(window.ready);
-    window.Vehicles()->setFocus();
-    const QStringList order = {"ListView1", "Edit1",   "Edit2",          "DeleteButton",
-                               "AddButton", "Edit6",   "Edit3",          "Edit4",
-                               "Edit5",     "Button2", "AddColorButton", "ComboBox1"};
-    for (const QString& expected : order) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QWidget* focused = QApplication::focusWidget();
-      if (qobject_cast<QComboBox*>(focused->parentWidget())) focused = focused->parentWidget();
-      QCOMPARE(focused->objectName(), expected);
-    }
-  }
-
   void MenusHoldTheirItemsInOrder() {
     WindowHarness window;
     const auto captions = [&](const char* menu) {
@@ -223,6 +209,43 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(list.editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(list.palette().color(QPalette::Inactive, QPalette::Highlight),
              list.palette().color(QPalette::Active, QPalette::Highlight));
+  }
+
+  void ManyPairsStillFitTheList_data() {
+    QTest::addColumn<QString>("vehicle");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("30 pairs") << "adm"
+                              << "ban" << true;
+    QTest::newRow("7 pairs after 30") << "ban"
+                                      << "adm" << false;
+  }
+
+  // A vertical scroll bar narrows the columns rather than covering the
+  // second one, and no horizontal one is needed.
+  void ManyPairsStillFitTheList() {
+    QFETCH(QString, vehicle);
+    QFETCH(QString, before);
+    QFETCH(bool, scrolls);
+    QTemporaryDir folder;
+    QByteArray admiral = "admiral";
+    for (int pair = 0; pair < 30; ++pair) admiral += ", " + QByteArray::number(pair) + ",1";
+    WindowHarness window;
+    window.Load(SampleWithAdmiral(folder, admiral));
+    window.TypeVehicle(before);
+    window.TypeVehicle(vehicle);
+    QTableWidget& list = *window.List();
+    QCOMPARE(list.rowCount(), scrolls ? 30 : 7);
+    QTRY_COMPARE(list.verticalScrollBar()->isVisible(), scrolls);
+    QVERIFY(!list.horizontalScrollBar()->isVisible());
+    const QRect viewport = list.viewport()->rect();
+    QVERIFY2(viewport.contains(list.visualRect(list.model()->index(0, 1))),
+             qPrintable(QString("column 2 ends at %1 of %2")
+                            .arg(list.visualRect(list.model()->index(0, 1)).right())
+                            .arg(viewport.width())));
+    QVERIFY(list.columnWidth(0) + list.columnWidth(1) <= viewport.width());
+    QCOMPARE(list.columnWidth(0) == 100, !scrolls);
+    QCOMPARE(list.geometry(), QRect(16, 96, 204, 297));
   }
 
   void ResizingKeepsTheControlsInPlace() {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "file_reasons.h"
 #include "qt_test_main.h"
 #include "ui/about_text.h"
 #include "window_harness.h"
@@ -17,6 +18,8 @@ QByteArray Bytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+QString Reason(const std::error_code& reason) { return QString::fromStdString(Because(reason)); }
 
 }  // namespace
 
@@ -98,8 +101,9 @@ class WindowSessionTest : public QObject {
     window.Load(missing);
     window.dialogs.files_to_save.push_back(no_folder);
     window.Trigger("Save1");
-    QCOMPARE(window.dialogs.errors, QStringList({"Cannot open file " + missing + ".",
-                                                 "Cannot create file " + no_folder + "."}));
+    QCOMPARE(window.dialogs.errors,
+             QStringList({"Cannot open file " + missing + Reason(kNoSuchFile) + ".",
+                          "Cannot create file " + no_folder + Reason(kNoSuchFolder) + "."}));
     QVERIFY(!window.Find<QLabel>("Label1")->text().isEmpty());
   }
 
@@ -114,6 +118,22 @@ class WindowSessionTest : public QObject {
     QCOMPARE(window.dialogs.pages[1], QUrl::fromLocalFile(tutorials + "colctrl.html"));
     QCOMPARE(window.dialogs.told,
              QStringList({QString::fromLatin1(AboutText.data(), AboutText.size())}));
+    QVERIFY(window.dialogs.errors.isEmpty());
+  }
+
+  // A bare desktop has no program for web pages; the user hears of it and
+  // where the page is, so it can be opened by hand.
+  void AHelpPageWithoutAProgramToShowItIsReported() {
+    WindowHarness window;
+    window.dialogs.pages_open = false;
+    window.Trigger("Addcolorcombination1");
+    window.Trigger("Addnewpurecolor1");
+    const QString tutorials = QDir::currentPath() + "/tutorials/";
+    QCOMPARE(window.dialogs.errors,
+             QStringList({"Cannot open the help page " + tutorials +
+                              "comctrl.html: no program for web pages was found.",
+                          "Cannot open the help page " + tutorials +
+                              "colctrl.html: no program for web pages was found."}));
   }
 
   // The tutorials are found from the folder the editor started in, however

@@ -1,0 +1,72 @@
+#include "checks/listed_pairs.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "document/editor_state.h"
+#include "document/fields.h"
+
+namespace tintwright {
+namespace {
+
+// The editor's rows for the line: its comma-separated fields after the name,
+// two by two. (A line with an odd number of commas fails to list at all, but
+// its pairs are still the fields the user reads and edits.) A line that ends
+// in a comma leaves the last row without its second number.
+std::vector<CombinationRow> EditorRows(std::string_view line) {
+  const LineFields fields(line);
+  const int commas = static_cast<int>(fields.CommaCount());
+  std::vector<CombinationRow> rows;
+  for (int d = 1; d <= commas / 2; ++d) {
+    CombinationRow& row = rows.emplace_back();
+    row.first = fields.Field(2 * d - 2);
+    const bool second_missing = 2 * d == commas && line.ends_with(',');
+    if (second_missing) break;
+    row.second = fields.Field(2 * d - 1);
+  }
+  return rows;
+}
+
+bool ReadsAs(const std::optional<std::string>& text, int number) {
+  return text && WholeGameInteger(*text) == number;
+}
+
+std::string PairCount(int pairs) {
+  return std::to_string(pairs) + (pairs == 1 ? " pair" : " pairs");
+}
+
+// The ignored-pairs finding already says that the game reads fewer pairs
+// than the editor lists when it stops at its limit or at a word.
+bool FewerPairsToldElsewhere(const GameVehicleLine& vehicle, int listed) {
+  const int read = PairsRead(vehicle);
+  return static_cast<int>(vehicle.numbers.size()) / 2 > read ||
+         (!vehicle.stopped_at.empty() && listed > read);
+}
+
+}  // namespace
+
+void AddListedPairFinding(std::string_view line, const GameVehicleLine& vehicle,
+                          std::vector<Finding>& findings) {
+  const int read = PairsRead(vehicle);
+  const std::vector<CombinationRow> rows = EditorRows(line);
+  const int listed = static_cast<int>(rows.size());
+  for (int d = 0; d < std::min(listed, read); ++d) {
+    const CombinationRow& row = rows[d];
+    const int first = vehicle.numbers[2 * d];
+    const int second = vehicle.numbers[2 * d + 1];
+    if (ReadsAs(row.first, first) && ReadsAs(row.second, second)) continue;
+    findings.push_back(
+        {vehicle.line + 1, "the editor takes " + row.first + "," + row.second.value_or("") +
+                               " for pair " + std::to_string(d + 1) + " here, the game reads " +
+                               std::to_string(first) + "," + std::to_string(second)});
+    return;
+  }
+  if (listed != read && !FewerPairsToldElsewhere(vehicle, listed)) {
+    findings.push_back({vehicle.line + 1, "the editor takes " + PairCount(listed) +
+                                              " from this line, the game reads " +
+                                              std::to_string(read)});
+  }
+}
+
+}  // namespace tintwright

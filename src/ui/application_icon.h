@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace tintwright {
+
+// The editor's icon, built into the program at the sizes the desktop entry
+// installs, so the window shows the same picture as the menu.
+QIcon ApplicationIcon();
+
+}  // namespace tintwright

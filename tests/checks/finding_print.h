@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+#include "checks/table_check.h"
+
+namespace tintwright {
+
+// Lets a failed comparison show the findings as text.
+inline void PrintTo(const Finding& finding, std::ostream* out) {
+  *out << finding.line << ": " << finding.text;
+}
+
+}  // namespace tintwright
