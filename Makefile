@@ -4,6 +4,10 @@
 BUILD_DIR ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# One build type for make run, make test and make bench, so the benchmarks
+# time the program users run: -O2 with debug information, which keeps a
+# crash's backtrace readable.
+BUILD_TYPE ?= RelWithDebInfo
 
 .PHONY: run test build deps screenshot format-check clean fuzz bench windows windows-build package
 
@@ -15,7 +19,7 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWRIGHT_SANITIZE=$(SANITIZE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTINTWRIGHT_SANITIZE=$(SANITIZE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 deps:
@@ -25,10 +29,10 @@ deps:
 screenshot: build
 	./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot.png
 
-# The benchmarks, built in Release, printing ratios against baselines of the
-# same run (docs/performance.md).
+# The benchmarks, built as make run builds the editor, printing ratios against
+# baselines of the same run (docs/performance.md).
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTINTWRIGHT_BENCH=ON
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTINTWRIGHT_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target tintwright_bench tintwright_startup_bench
 	build-bench/bench/tintwright_bench
 	build-bench/bench/tintwright_startup_bench

@@ -1,16 +1,30 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace tintwright::bench {
 
-// What a load cannot do without: read the file once and turn every break
-// into CR LF, into one buffer.
-std::string ReadWithCrLfBreaks(const std::string& path);
+// A text in a buffer of its own, with no bytes written that it does not use.
+struct Text {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+};
 
-// What a save cannot do without: one write of a ready buffer to a new file,
-// then fsync.
-void WriteAndSync(const std::string& path, std::string_view bytes);
+// The least a load can do: read the file with one call, find every break
+// and copy the lines into one buffer with CR LF breaks. The breaks are found
+// with memchr, one search per break byte.
+Text ReadWithCrLfBreaksByMemchr(const std::string& path);
+
+// The same, with the breaks found by the core's own scan, sixteen bytes at a
+// time: on short lines it can beat memchr's set-up cost.
+Text ReadWithCrLfBreaksByCoreScan(const std::string& path);
+
+// The least a save can do that survives a power cut: write the bytes to a
+// new file in the same folder, fsync it, rename it over the old file and
+// fsync the folder.
+void ReplaceAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace tintwright::bench

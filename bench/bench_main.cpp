@@ -3,6 +3,7 @@
 // docs/performance.md for what each figure means and its goal.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -75,20 +76,26 @@ void RegisterLoadAndSave(const std::string& folder, int megabytes, Memory memory
       state.SetIterationTime(Since(start));
     }
   });
-  Register("LoadBaseline" + suffix, [=](benchmark::State& state) {
-    UseMemory(memory);
-    for (auto _ : state) {
-      std::string text;
-      const auto start = Clock::now();
-      text = ReadWithCrLfBreaks(path);
-      state.SetIterationTime(Since(start));
-      benchmark::DoNotOptimize(text.data());
-    }
-  });
+  const auto register_baseline = [&](const std::string& name, Text (*read)(const std::string&)) {
+    Register(name + suffix, [=](benchmark::State& state) {
+      UseMemory(memory);
+      for (auto _ : state) {
+        Text text;
+        const auto start = Clock::now();
+        text = read(path);
+        state.SetIterationTime(Since(start));
+        benchmark::DoNotOptimize(text.bytes.get());
+      }
+    });
+  };
+  register_baseline("LoadBaselineMemchr", ReadWithCrLfBreaksByMemchr);
+  register_baseline("LoadBaselineCoreScan", ReadWithCrLfBreaksByCoreScan);
+  // Every timed save replaces an existing file, as a save over a loaded one does.
   const std::string saved = folder + "/saved-" + std::to_string(megabytes) + "MB.dat";
   Register("Save" + suffix, [=](benchmark::State& state) {
     UseMemory(memory);
     const EditorState editor = Loaded(path);
+    SaveDocument(editor.document, saved);
     for (auto _ : state) {
       const auto start = Clock::now();
       SaveDocument(editor.document, saved);
@@ -99,12 +106,13 @@ void RegisterLoadAndSave(const std::string& folder, int megabytes, Memory memory
   Register("SaveBaseline" + suffix, [=](benchmark::State& state) {
     UseMemory(memory);
     const std::string text = Loaded(path).document.Text();
+    ReplaceAtomically(saved, text);
     for (auto _ : state) {
       const auto start = Clock::now();
-      WriteAndSync(saved, text);
+      ReplaceAtomically(saved, text);
       state.SetIterationTime(Since(start));
-      fs::remove(saved);
     }
+    fs::remove(saved);
   });
 }
 
@@ -200,6 +208,14 @@ std::optional<double> Ratio(std::optional<double> a, std::optional<double> b, do
   return *a / (*b * scale);
 }
 
+// The faster of the two ways to find the breaks, in this run.
+std::optional<double> LoadBaseline(const RatioReporter& times, const std::string& suffix) {
+  const auto memchr = times.Seconds("LoadBaselineMemchr" + suffix);
+  const auto core_scan = times.Seconds("LoadBaselineCoreScan" + suffix);
+  if (!memchr || !core_scan) return std::nullopt;
+  return std::min(*memchr, *core_scan);
+}
+
 void PrintRatios(const RatioReporter& times, const std::string& program,
                  const std::string& folder) {
   std::printf("\nRatios (medians of this run)\n");
@@ -207,17 +223,24 @@ void PrintRatios(const RatioReporter& times, const std::string& program,
     const std::string m = MemoryName(memory);
     for (const int mb : kSizesInMegabytes) {
       const std::string s = "/" + m + "/" + std::to_string(mb) + "MB";
-      PrintRatio("load " + m + " " + std::to_string(mb) + " MB / baseline",
-                 Ratio(times.Seconds("Load" + s), times.Seconds("LoadBaseline" + s)), 2.0);
+      PrintRatio("load " + m + " " + std::to_string(mb) + " MB / (read + CR LF copy)",
+                 Ratio(times.Seconds("Load" + s), LoadBaseline(times, s)), 1.5);
     }
     PrintRatio(
         "load " + m + " time per MB, 128 MB / 1 MB",
         Ratio(times.Seconds("Load/" + m + "/128MB"), times.Seconds("Load/" + m + "/1MB"), 128),
         1.15);
+    // How much of that the machine itself adds once the file no longer fits
+    // in the caches.
+    if (const auto growth = Ratio(LoadBaseline(times, "/" + m + "/128MB"),
+                                  LoadBaseline(times, "/" + m + "/1MB"), 128)) {
+      std::printf("%-58s %8.3f (context)\n",
+                  ("load baseline " + m + " time per MB, 128 MB / 1 MB").c_str(), *growth);
+    }
     for (const int mb : kSizesInMegabytes) {
       const std::string s = "/" + m + "/" + std::to_string(mb) + "MB";
-      PrintRatio("save " + m + " " + std::to_string(mb) + " MB / write+fsync",
-                 Ratio(times.Seconds("Save" + s), times.Seconds("SaveBaseline" + s)), 1.3);
+      PrintRatio("save " + m + " " + std::to_string(mb) + " MB / atomic replace",
+                 Ratio(times.Seconds("Save" + s), times.Seconds("SaveBaseline" + s)), 1.2);
     }
   }
   PrintRatio("list 64 KB line / (8 x list 8 KB line)",
@@ -242,7 +265,7 @@ void PrintRatios(const RatioReporter& times, const std::string& program,
   const std::string largest = folder + "/carcols-128MB.dat";
   const double file = static_cast<double>(fs::file_size(largest));
   PrintRatio("peak load memory 128 MB / file (above idle)",
-             PeakLoadMemory(program, false, largest) / file, 1.5);
+             PeakLoadMemory(program, false, largest) / file, 1.3);
   std::printf("%-58s %8.3f (context)\n", "peak baseline memory 128 MB / file",
               PeakLoadMemory(program, true, largest) / file);
 }

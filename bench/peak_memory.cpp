@@ -57,7 +57,7 @@ bool RunPeakMeasurement(int argc, char** argv) {
   std::size_t held = 0;
   const long long bytes = PeakMemoryAbove([&] {
     if (baseline) {
-      held = ReadWithCrLfBreaks(path).size();
+      held = ReadWithCrLfBreaksByMemchr(path).size;
     } else {
       LoadDocument(state, path);
       held = static_cast<std::size_t>(state.document.LineCount());

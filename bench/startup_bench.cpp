@@ -1,6 +1,7 @@
 // Start-up: from starting the process until its window has painted once,
-// the editor against a bare Qt Widgets window, both offscreen, run in turn
-// so that the machine's noise falls on both alike.
+// the editor against a bare Qt Widgets window with and without one line of
+// text, all offscreen, run in turn so that the machine's noise falls on all
+// alike.
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -71,10 +72,14 @@ int main() {
   const double editor_ms = Median(editor) / 1e6;
   const double bare_ms = Median(bare) / 1e6;
   const double text_ms = Median(bare_with_text) / 1e6;
+  // The font system is paid by any window with a word in it, so the goal is
+  // set against the window that shows one.
+  const double ratio = editor_ms / text_ms;
   std::printf("Start-up to first paint, medians of %d alternated runs:\n", runs);
-  std::printf("  editor / bare window: %.2f (goal at most 1.20; %.1f ms against %.1f ms)\n",
-              editor_ms / bare_ms, editor_ms, bare_ms);
-  std::printf("  (context) editor / bare window with one line of text: %.2f (%.1f ms)\n",
-              editor_ms / text_ms, text_ms);
+  std::printf(
+      "  editor / bare window with one line of text: %.2f   goal <= 1.15  %s"
+      " (%.1f ms against %.1f ms)\n",
+      ratio, ratio <= 1.15 ? "met" : "NOT MET", editor_ms, text_ms);
+  std::printf("  (context) editor / bare window: %.2f (%.1f ms)\n", editor_ms / bare_ms, bare_ms);
   return 0;
 }

@@ -3,12 +3,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
-#include "document/blank_runs.h"
+#include "document/byte_scan.h"
 #include "document/editor_error.h"
 #include "document/palette.h"
 #include "document/read_to_end.h"
@@ -25,7 +29,8 @@ std::size_t ListedSize(const std::filesystem::path& path) {
   return error ? 0 : static_cast<std::size_t>(size);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
+std::string ReadWholeFile(const std::filesystem::path& path,
+                          const std::function<void(std::string_view)>& see_chunk) {
   std::error_code error;
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenSystemFile(path, "rb", error),
                                                              &std::fclose);
@@ -34,7 +39,7 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   std::string bytes;
   try {
     errno = 0;
-    bytes = ReadToEnd(file.get(), size);
+    bytes = ReadToEnd(file.get(), size, see_chunk);
   } catch (const std::bad_alloc&) {
     throw TextExceedsCapacity();
   } catch (const std::length_error&) {
@@ -50,8 +55,10 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 }  // namespace
 
 void LoadDocument(EditorState& state, const std::filesystem::path& path) {
-  state.document = LineDocument::FromFileBytes(ReadWholeFile(path));
-  CollapseDoubleBlanks(state.document);
+  BreakCounter breaks;
+  std::string bytes = ReadWholeFile(path, [&breaks](std::string_view chunk) { breaks.Add(chunk); });
+  state.document = LineDocument::FromCountedFileBytes(std::move(bytes), breaks.Breaks(),
+                                                      LineDocument::BlankRuns::kHalved);
   RebuildPalette(state);
   state.document.PutLine(0, HeaderLine);
 }

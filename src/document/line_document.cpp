@@ -37,21 +37,6 @@ void CheckBufferSize(std::size_t size) {
   if (size >= std::numeric_limits<std::uint32_t>::max()) throw TextExceedsCapacity();
 }
 
-// How many pieces file bytes fall into: one more than their breaks, where a
-// CR LF pair is one break. Counted first so the piece list is allocated once;
-// the loop has no branch, so the compiler can count many bytes at a time.
-std::size_t FilePieceCount(std::string_view bytes) {
-  if (bytes.empty()) return 1;
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t last = bytes.size() - 1;
-  std::size_t breaks = 0;
-  for (std::size_t i = 0; i < last; ++i) {
-    breaks += (data[i] == '\n') + (data[i] == '\r') - ((data[i] == '\r') & (data[i + 1] == '\n'));
-  }
-  breaks += (data[last] == '\n') + (data[last] == '\r');
-  return breaks + 1;
-}
-
 }  // namespace
 
 LineDocument::LineDocument() : pieces_(1) {}
@@ -73,21 +58,33 @@ LineDocument LineDocument::FromText(std::string_view text) {
   return document;
 }
 
-LineDocument LineDocument::FromFileBytes(std::string bytes) {
+LineDocument LineDocument::FromFileBytes(std::string bytes, BlankRuns blank_runs) {
+  const std::size_t breaks = CountBreaks(bytes);
+  return FromCountedFileBytes(std::move(bytes), breaks, blank_runs);
+}
+
+LineDocument LineDocument::FromCountedFileBytes(std::string bytes, std::size_t breaks,
+                                                BlankRuns blank_runs) {
   LineDocument document;
   try {
     CheckBufferSize(bytes.size());
-    const std::size_t piece_count = FilePieceCount(bytes);
+    // Counted first so the piece list is allocated once, at its final size.
+    const std::size_t piece_count = breaks + 1;
     CheckAddressable(piece_count);
     std::vector<Piece> pieces;
     pieces.reserve(piece_count);
-    const std::string_view view = bytes;
-    std::size_t piece_start = 0;
-    for (;;) {
-      const std::size_t at = piece_start + FindBreakByte(view.substr(piece_start));
-      pieces.push_back(BufferPiece(piece_start, at));
-      if (at == view.size()) break;
-      piece_start = at + (view.substr(at, 2) == kBreak ? 2 : 1);
+    FilePieces scan(bytes);
+    FilePieces::Piece piece{};
+    while (scan.Next(piece)) {
+      std::size_t end = piece.end;
+      // Line 0 keeps its blank runs.
+      if (blank_runs == BlankRuns::kHalved &&
+          piece.first_double_blank != FilePieces::kNoDoubleBlank && !pieces.empty()) {
+        // No two blanks stand together before the first pair, so halving can start there.
+        const std::size_t from = piece.first_double_blank;
+        end = from + HalveBlankRuns(std::span<char>(bytes.data() + from, piece.end - from));
+      }
+      pieces.push_back(BufferPiece(piece.begin, end));
     }
     document.pieces_ = std::move(pieces);
     document.buffer_ = std::move(bytes);
@@ -100,8 +97,24 @@ LineDocument LineDocument::FromFileBytes(std::string bytes) {
 }
 
 bool LineDocument::WriteText(const std::function<bool(std::string_view)>& write) const {
+  // Parts shorter than this are gathered and handed over together: a file
+  // with many edited lines, or lone CR or LF breaks, falls into short runs,
+  // and a call per run costs more than copying it.
+  constexpr std::size_t kGatheredSize = 64 * 1024;
+  std::string gathered;
+  const auto flush = [&] {
+    const bool written = gathered.empty() || write(gathered);
+    gathered.clear();
+    return written;
+  };
+  const auto emit = [&](std::string_view part) {
+    if (gathered.size() + part.size() > kGatheredSize && !flush()) return false;
+    if (part.size() >= kGatheredSize) return write(part);
+    gathered += part;
+    return true;
+  };
   // A run is a stretch of buffer_ that already reads as the text: unedited
-  // pieces with a CR LF between each, written with one call.
+  // pieces with a CR LF between each.
   const std::string_view buffer = buffer_;
   bool in_run = false;
   std::size_t run_begin = 0;
@@ -109,7 +122,7 @@ bool LineDocument::WriteText(const std::function<bool(std::string_view)>& write)
   const auto end_run = [&] {
     const bool was_in_run = std::exchange(in_run, false);
     return !was_in_run || run_begin == run_end ||
-           write(buffer.substr(run_begin, run_end - run_begin));
+           emit(buffer.substr(run_begin, run_end - run_begin));
   };
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     const Piece& piece = pieces_[i];
@@ -119,17 +132,17 @@ bool LineDocument::WriteText(const std::function<bool(std::string_view)>& write)
       continue;
     }
     if (!end_run()) return false;
-    if (i > 0 && !write(kBreak)) return false;
+    if (i > 0 && !emit(kBreak)) return false;
     if (piece.owned()) {
       const std::string& text = owned_[piece.begin];
-      if (!text.empty() && !write(text)) return false;
+      if (!text.empty() && !emit(text)) return false;
     } else {
       in_run = true;
       run_begin = piece.begin;
       run_end = piece.begin + piece.size;
     }
   }
-  return end_run();
+  return end_run() && flush();
 }
 
 std::string LineDocument::Text() const {

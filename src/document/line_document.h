@@ -28,16 +28,26 @@ class LineDocument {
   // A text whose breaks are CR LF pairs (lone CR and LF are ordinary bytes).
   static LineDocument FromText(std::string_view text);
 
+  // Whether a load halves blank runs as CollapseDoubleBlanks does.
+  enum class BlankRuns { kKept, kHalved };
+
   // File bytes: every CR LF, lone CR and lone LF becomes one break. The
   // bytes become the document's buffer, so passing them in costs no copy.
-  static LineDocument FromFileBytes(std::string bytes);
+  // kHalved halves the blank runs of every line but the first in the same
+  // pass, so a load reads the bytes once instead of twice.
+  static LineDocument FromFileBytes(std::string bytes, BlankRuns blank_runs = BlankRuns::kKept);
+
+  // The same for bytes whose breaks the reader has counted (BreakCounter)
+  // while they were still in the cache, which spares a pass over them all.
+  static LineDocument FromCountedFileBytes(std::string bytes, std::size_t breaks,
+                                           BlankRuns blank_runs);
 
   // The whole text, every break written as CR LF.
   std::string Text() const;
 
-  // Hands the whole text to `write` in order, in as few pieces as the buffer
-  // allows, and stops as soon as `write` returns false. True when all of it
-  // was written.
+  // Hands the whole text to `write` in order, in few and large pieces (runs
+  // of the buffer, or short parts gathered together), and stops as soon as
+  // `write` returns false. True when all of it was written.
   bool WriteText(const std::function<bool(std::string_view)>& write) const;
 
   // Pieces, not counting an empty last piece.

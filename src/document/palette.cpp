@@ -10,11 +10,11 @@ namespace tintwright {
 namespace {
 
 int FindCarLine(const LineDocument& document) {
-  int car_line = 0;
-  for (int i = 0; i < document.LineCount(); ++i) {
-    if (document.LineView(i) == "car") car_line = i;
+  // The last `car` counts; searched from the end, that is the first found.
+  for (int i = document.LineCount() - 1; i > 0; --i) {
+    if (document.LineView(i) == "car") return i;
   }
-  return car_line;
+  return 0;
 }
 
 // Blue is followed by a comment on the same field ("0\t\t# 0 black"): only its

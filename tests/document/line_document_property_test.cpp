@@ -102,11 +102,15 @@ class RandomSequence {
     return line;
   }
 
+  // Long enough to span three of the scans' 16-byte blocks.
   void Load() {
-    const std::string bytes = Line(std::string_view("\r\n  ab\t\0", 8), 14);
-    Log() << "FromFileBytes(" << Printable(bytes) << ")";
-    document_ = LineDocument::FromFileBytes(bytes);
+    const std::string bytes = Line(std::string_view("\r\n  ab\t\0", 8), 40);
+    const bool halved = Between(0, 1) == 1;
+    Log() << "FromFileBytes(" << Printable(bytes) << (halved ? ", kHalved)" : ")");
+    document_ = LineDocument::FromFileBytes(
+        bytes, halved ? LineDocument::BlankRuns::kHalved : LineDocument::BlankRuns::kKept);
     model_.text = NormalisedBreaks(bytes);
+    if (halved) model_.CollapseDoubleBlanks();
   }
 
   std::ostream& Log() {
@@ -198,6 +202,31 @@ TEST(LineDocumentIndexRules, EditsAtTheEnds) {
     if (c.edit == "insert") {
       EXPECT_EQ(inserted, c.after != c.before) << label;
     }
+  }
+}
+
+// Lone LF breaks make every line a run of its own; a line longer than what
+// is gathered passes through in one piece.
+TEST(LineDocumentWriteText, HandsOverTheTextInFewPiecesAndStopsWhenRefused) {
+  std::string bytes;
+  for (int i = 0; i < 5000; ++i) bytes += "line " + std::to_string(i) + "\n";
+  bytes += std::string(100 * 1024, 'x') + "\nlast";
+  const auto document = LineDocument::FromFileBytes(bytes);
+
+  std::string written;
+  int calls = 0;
+  EXPECT_TRUE(document.WriteText([&](std::string_view part) {
+    written += part;
+    ++calls;
+    return true;
+  }));
+  EXPECT_EQ(written, NormalisedBreaks(bytes));
+  EXPECT_LT(calls, 10);
+
+  for (const int refused_call : {1, 2}) {
+    int made = 0;
+    EXPECT_FALSE(document.WriteText([&](std::string_view) { return ++made < refused_call; }));
+    EXPECT_EQ(made, refused_call);
   }
 }
 

@@ -27,8 +27,11 @@ void ExpectAlike(const LineDocument& document, const OneText& model) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
   const std::string bytes = input.Text(64);
-  LineDocument document = LineDocument::FromFileBytes(bytes);
+  const bool halved = input.Byte() % 2 == 1;
+  LineDocument document = LineDocument::FromFileBytes(
+      bytes, halved ? LineDocument::BlankRuns::kHalved : LineDocument::BlankRuns::kKept);
   OneText model{NormalisedBreaks(bytes)};
+  if (halved) model.CollapseDoubleBlanks();
   ExpectAlike(document, model);
   for (int step = 0; step < 64 && !input.Empty(); ++step) {
     const int centre = model.LineCount() / 2;
