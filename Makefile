@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # crash's backtrace readable.
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test build deps screenshot format-check clean fuzz bench windows package
+.PHONY: run test build deps screenshot format-check clean fuzz bench windows windows-build package
 
 # Started from the project folder, so the Help menu finds tutorials/.
 run: build
@@ -42,26 +42,30 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	JOBS=$(JOBS) scripts/fuzz $(FUZZ_SECONDS)
 
-# The core, its tests and tintwright-check.exe cross-built for Windows, with
-# the tests and the checker run under Wine (scripts/windows-tests). The Linux
-# build gives the checker output to compare with. No Qt for the window there.
+# The whole editor cross-built for Windows as static executables, on a static
+# Qt built once into a cache outside the clone (scripts/build-windows-qt);
+# every test, the checker comparison with the Linux build, the editor's start
+# on a virtual X server and the Windows screenshot run under Wine
+# (scripts/windows-tests).
 WINDOWS_BUILD_DIR ?= build-windows
-WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWRIGHT_WINDOW=OFF -DTINTWRIGHT_GTEST_SOURCE=/usr/src/googletest
-windows: build
-	@scripts/install-deps g++-mingw-w64-x86-64-posix wine64 cmake make googletest
-	$(WINDOWS_CONFIGURE)
+windows-build: build
+	@scripts/install-deps g++-mingw-w64-x86-64-posix wine64 cmake make googletest ninja-build \
+	  xvfb xauth x11-utils fonts-liberation2
+	qt=$$(scripts/build-windows-qt) && \
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWRIGHT_GTEST_SOURCE=/usr/src/googletest
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+windows: windows-build
 	scripts/windows-tests $(WINDOWS_BUILD_DIR) $(BUILD_DIR)/src/tintwright-check
 
 # The Debian package (tintwright_VERSION_amd64.deb) and the Windows zip
 # (tintwright-VERSION-windows-x64.zip), both in $(BUILD_DIR).
 # scripts/package-tests installs and tries them.
-package: build
-	@scripts/install-deps dpkg-dev g++-mingw-w64-x86-64-posix googletest
+package: windows-build
+	@scripts/install-deps dpkg-dev
 	cd $(BUILD_DIR) && cpack
-	$(WINDOWS_CONFIGURE)
-	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target tintwright-check
 	cd $(WINDOWS_BUILD_DIR) && cpack -B $(abspath $(BUILD_DIR))
 
 format-check:

@@ -7,9 +7,29 @@
 #include "ui/system_dialogs.h"
 #include "ui/version_request.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+// A Windows desktop program has no console: what it prints is lost unless
+// its output was redirected, or it joins the console it was started from.
+void PrintToTheStartingConsole() {
+  if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN) return;
+  if (AttachConsole(ATTACH_PARENT_PROCESS)) std::freopen("CONOUT$", "w", stdout);
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char* argv[]) {
   // Answered before the toolkit starts, so it works where no display is.
   if (tintwright::AsksForVersion({argv + 1, argv + argc})) {
+#ifdef _WIN32
+    PrintToTheStartingConsole();
+#endif
     std::cout << "Tintwright " << tintwright::Version << '\n';
     return 0;
   }

@@ -85,6 +85,15 @@ TEST(HelpPageNotOpened, NamesThePageAndWhyItDidNotOpen) {
   EXPECT_TRUE(failure.Pieces()[1].is_path);
 }
 
+#ifdef _WIN32
+// Windows has one place the game's installer puts it, whoever the user is.
+TEST(GameDataFolders, IsTheInstallersFolderOnWindows) {
+  const std::vector<std::filesystem::path> installers = {
+      R"(C:\program files\rockstar games\grand theft auto vice city\data)"};
+  EXPECT_EQ(GameDataFolders(R"(C:\users\me)"), installers);
+  EXPECT_EQ(GameDataFolders(""), installers);
+}
+#else
 TEST(InitialDialogFolder, StartsInTheFirstGameDataFolderThatExists) {
   const TempFolder home;
   const std::filesystem::path root = home.File("");
@@ -110,6 +119,7 @@ TEST(InitialDialogFolder, PassesOverAFileWhereTheFolderShouldBe) {
   std::ofstream(wine / "data") << "not a folder";
   EXPECT_EQ(InitialDialogFolder(root), std::filesystem::path());
 }
+#endif
 
 }  // namespace
 }  // namespace tintwright

@@ -11,7 +11,9 @@ int main(int argc, char* argv[]) {
     std::cerr << "usage: " << argv[0] << " OUTPUT.png\n";
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless a platform is named, as the Windows build's picture
+  // names the system's own, to be drawn in its native style.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   tintwright::WindowHarness window;
   if (!window.ready) return 1;

@@ -2,21 +2,20 @@
 # Starts the real editor on a virtual X server, waits until its window is on
 # the screen, and ends it. Fails if the window never shows or the editor
 # exits on its own.
+# Usage: smoke_test.sh [LAUNCHER...] EDITOR   (a launcher such as Wine)
 set -euo pipefail
-editor=$1
 
 # -noreset: an X server resets itself when its last client leaves, and the
 # editor's connection must not land in the reset that follows the probe below.
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" bash -c '
-  editor=$1
   # The server may still be coming up when this starts.
   for _ in $(seq 100); do
     xwininfo -root >/dev/null 2>&1 && break
     sleep 0.1
   done
-  "$editor" &
+  "$@" &
   pid=$!
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     if xwininfo -name "Tintwright by Quillon" 2>/dev/null | grep -q "Map State: IsViewable"; then
       kill "$pid"
       wait "$pid" || true
@@ -31,4 +30,4 @@ xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" bash -
   echo "no window titled \"Tintwright by Quillon\" appeared"
   kill "$pid"
   exit 1
-' smoke "$editor"
+' smoke "$@"

@@ -21,6 +21,18 @@ QByteArray Bytes(const QString& path) {
 
 QString Reason(const std::error_code& reason) { return QString::fromStdString(Because(reason)); }
 
+// The address of a help page in the tutorials folder under `folder`. Windows
+// gets the start folder as the system spells it, between "file:///" and the
+// page, backslashes and all; elsewhere it is the page's file address.
+QUrl TutorialAddress(const QString& folder, const QString& page) {
+#ifdef Q_OS_WIN
+  return QUrl("file:///" + QDir::toNativeSeparators(folder) + "\\tutorials\\" + page,
+              QUrl::TolerantMode);
+#else
+  return QUrl::fromLocalFile(folder + "/tutorials/" + page);
+#endif
+}
+
 }  // namespace
 
 class WindowSessionTest : public QObject {
@@ -112,10 +124,9 @@ class WindowSessionTest : public QObject {
     window.Trigger("Addcolorcombination1");
     window.Trigger("Addnewpurecolor1");
     window.Trigger("About1");
-    const QString tutorials = QDir::currentPath() + "/tutorials/";
     QCOMPARE(window.dialogs.pages.size(), 2u);
-    QCOMPARE(window.dialogs.pages[0], QUrl::fromLocalFile(tutorials + "comctrl.html"));
-    QCOMPARE(window.dialogs.pages[1], QUrl::fromLocalFile(tutorials + "colctrl.html"));
+    QCOMPARE(window.dialogs.pages[0], TutorialAddress(QDir::currentPath(), "comctrl.html"));
+    QCOMPARE(window.dialogs.pages[1], TutorialAddress(QDir::currentPath(), "colctrl.html"));
     QCOMPARE(window.dialogs.told,
              QStringList({QString::fromLatin1(AboutText.data(), AboutText.size())}));
     QVERIFY(window.dialogs.errors.isEmpty());
@@ -128,7 +139,7 @@ class WindowSessionTest : public QObject {
     window.dialogs.pages_open = false;
     window.Trigger("Addcolorcombination1");
     window.Trigger("Addnewpurecolor1");
-    const QString tutorials = QDir::currentPath() + "/tutorials/";
+    const QString tutorials = QDir::toNativeSeparators(QDir::currentPath() + "/tutorials/");
     QCOMPARE(window.dialogs.errors,
              QStringList({"Cannot open the help page " + tutorials +
                               "comctrl.html: no program for web pages was found.",
@@ -145,7 +156,7 @@ class WindowSessionTest : public QObject {
     QVERIFY(QDir::setCurrent(elsewhere.path()));
     window.Trigger("Addcolorcombination1");
     QVERIFY(QDir::setCurrent(start));
-    QCOMPARE(window.dialogs.pages.at(0), QUrl::fromLocalFile(start + "/tutorials/comctrl.html"));
+    QCOMPARE(window.dialogs.pages.at(0), TutorialAddress(start, "comctrl.html"));
   }
 
   void ExitClosesTheWindowWithoutAQuestion() {
