@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "checks/palette_findings.h"
 #include "checks/vehicle_findings.h"
@@ -37,8 +38,13 @@ LineRole RecordedEffect(const GameReading& game, int line) {
   return LineRole::Closes;
 }
 
-auto ByLine(std::vector<Finding>& findings, int line) {
-  return std::ranges::equal_range(findings, line + 1, {}, &Finding::line);
+// The findings on a document line, in a list sorted by line. Two searches
+// rather than ranges::equal_range, whose subrange clang 14 rejects with
+// GCC 12's standard library (the fuzz build).
+std::pair<std::vector<Finding>::iterator, std::vector<Finding>::iterator> ByLine(
+    std::vector<Finding>& findings, int line) {
+  return {std::ranges::lower_bound(findings, line + 1, {}, &Finding::line),
+          std::ranges::upper_bound(findings, line + 1, {}, &Finding::line)};
 }
 
 }  // namespace
@@ -114,8 +120,8 @@ void TableCheck::CheckPalette(const EditorState& state) {
 void TableCheck::CheckVehicleLine(const LineDocument& document, int line) {
   std::vector<Finding> found;
   AddVehicleLineFindings(document, game_, line, found);
-  const auto old = ByLine(vehicle_line_findings_, line);
-  const auto at = vehicle_line_findings_.erase(old.begin(), old.end());
+  const auto [first, last] = ByLine(vehicle_line_findings_, line);
+  const auto at = vehicle_line_findings_.erase(first, last);
   vehicle_line_findings_.insert(at, found.begin(), found.end());
 }
 
