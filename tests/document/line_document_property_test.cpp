@@ -210,7 +210,7 @@ TEST(LineDocumentIndexRules, EditsAtTheEnds) {
 TEST(LineDocumentWriteText, HandsOverTheTextInFewPiecesAndStopsWhenRefused) {
   std::string bytes;
   for (int i = 0; i < 5000; ++i) bytes += "line " + std::to_string(i) + "\n";
-  bytes += std::string(100 * 1024, 'x') + "\nlast";
+  bytes += std::string(300 * 1024, 'x') + "\nlast";
   const auto document = LineDocument::FromFileBytes(bytes);
 
   std::string written;
