@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "checks/palette_findings.h"
 #include "checks/vehicle_findings.h"
@@ -37,8 +38,18 @@ LineRole RecordedEffect(const GameReading& game, int line) {
   return LineRole::Closes;
 }
 
+// The findings of one line, which they number from 1. Iterators rather than
+// std::ranges::equal_range's subrange, which clang 14 cannot form over this
+// standard library's vectors.
 auto ByLine(std::vector<Finding>& findings, int line) {
-  return std::ranges::equal_range(findings, line + 1, {}, &Finding::line);
+  const int number = line + 1;
+  const auto first =
+      std::lower_bound(findings.begin(), findings.end(), number,
+                       [](const Finding& finding, int wanted) { return finding.line < wanted; });
+  const auto last =
+      std::upper_bound(first, findings.end(), number,
+                       [](int wanted, const Finding& finding) { return wanted < finding.line; });
+  return std::pair(first, last);
 }
 
 }  // namespace
@@ -115,7 +126,7 @@ void TableCheck::CheckVehicleLine(const LineDocument& document, int line) {
   std::vector<Finding> found;
   AddVehicleLineFindings(document, game_, line, found);
   const auto old = ByLine(vehicle_line_findings_, line);
-  const auto at = vehicle_line_findings_.erase(old.begin(), old.end());
+  const auto at = vehicle_line_findings_.erase(old.first, old.second);
   vehicle_line_findings_.insert(at, found.begin(), found.end());
 }
 
