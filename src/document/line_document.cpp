@@ -74,18 +74,49 @@ LineDocument LineDocument::FromCountedFileBytes(ByteBuffer bytes, std::size_t br
     CheckAddressable(piece_count);
     std::vector<Piece> pieces;
     pieces.reserve(piece_count);
+    // Lines move left over the bytes halving dropped before them, and a
+    // lone break becomes CR LF once enough has been dropped to make room for
+    // it: the text then lies in the buffer as a save writes it, one run with
+    // no gaps, which goes to the file without being copied. Lines move a
+    // stretch at a time, from one halved line or widened break to the next,
+    // and nothing is written over bytes the scan has yet to read.
+    char* const data = bytes.data();
+    std::size_t stretch = 0;  // where the lines not yet moved start
+    std::size_t to = 0;       // and where they go
+    const auto move_stretch = [&](std::size_t end) {
+      if (to != stretch) std::memmove(data + to, data + stretch, end - stretch);
+      to += end - stretch;
+    };
     FilePieces scan(bytes.view());
     FilePieces::Piece piece{};
     while (scan.Next(piece)) {
+      const std::size_t shift = stretch - to;
       std::size_t end = piece.end;
       // Line 0 keeps its blank runs.
       if (blank_runs == BlankRuns::kHalved &&
           piece.first_double_blank != FilePieces::kNoDoubleBlank && !pieces.empty()) {
         // No two blanks stand together before the first pair, so halving can start there.
         const std::size_t from = piece.first_double_blank;
-        end = from + HalveBlankRuns(std::span<char>(bytes.data() + from, piece.end - from));
+        end = from + HalveBlankRuns(std::span<char>(data + from, piece.end - from));
       }
-      pieces.push_back(BufferPiece(piece.begin, end));
+      pieces.push_back(BufferPiece(piece.begin - shift, end - shift));
+      if (piece.end == bytes.size()) {
+        move_stretch(end);
+        break;
+      }
+      const bool cr_lf =
+          data[piece.end] == '\r' && piece.end + 1 < bytes.size() && data[piece.end + 1] == '\n';
+      const std::size_t next_begin = piece.end + (cr_lf ? 2 : 1);
+      const bool widened = !cr_lf && next_begin - (end - shift) >= kBreak.size();
+      if (end == piece.end && !widened) continue;
+      move_stretch(end);
+      if (widened) {
+        data[to++] = '\r';
+        data[to++] = '\n';
+        stretch = next_begin;
+      } else {
+        stretch = piece.end;  // the break moves with the lines after it
+      }
     }
     document.pieces_ = std::move(pieces);
     document.buffer_ = std::move(bytes);
