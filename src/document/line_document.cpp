@@ -143,10 +143,12 @@ bool LineDocument::ForEachPart(Visit visit) const {
   };
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     const Piece& piece = pieces_[i];
-    // The two bytes before an unedited piece lie inside the buffer whenever
-    // the run's end is two bytes before it.
+    // Two bytes between buffer pieces are a CR LF as loaded; only a line
+    // shortened or removed since can have left other bytes there, and then
+    // they are read (they lie inside the buffer, before the piece). Not
+    // reading them otherwise spares a save a pass over the whole buffer.
     if (in_run && !piece.owned() && run_end + kBreak.size() == piece.begin &&
-        buffer[run_end] == '\r' && buffer[run_end + 1] == '\n') {
+        (!gaps_edited_ || (buffer[run_end] == '\r' && buffer[run_end + 1] == '\n'))) {
       run_end = piece.begin + piece.size;
       continue;
     }
@@ -302,6 +304,7 @@ void LineDocument::ShortenLine(int index,
     text.resize(std::min(text.size(), shorten(std::span<char>(text.data(), text.size()))));
   } else {
     const std::size_t kept = shorten(std::span<char>(buffer_.data() + piece.begin, piece.size));
+    gaps_edited_ = gaps_edited_ || kept < piece.size;
     piece.size = static_cast<std::uint32_t>(std::min<std::size_t>(piece.size, kept));
   }
 }
@@ -320,6 +323,7 @@ void LineDocument::DeleteLine(int index) {
     pieces_.back() = Piece{};
   } else {
     pieces_.erase(pieces_.begin() + index);
+    gaps_edited_ = true;
   }
 }
 

@@ -118,6 +118,10 @@ class LineDocument {
   std::vector<Piece> pieces_;  // never empty
   std::vector<std::string> owned_;
   std::vector<std::uint32_t> free_owned_;  // slots of owned_ no piece uses
+  // Whether a line was shortened where it lies, or one between two others
+  // removed, either of which can leave two bytes between buffer pieces that
+  // are no CR LF.
+  bool gaps_edited_ = false;
 };
 
 }  // namespace tintwright
