@@ -104,14 +104,15 @@ Text ReadWithCrLfBreaksByCoreScan(const std::string& path) {
   return out;
 }
 
-void ReplaceAtomically(const std::string& path, std::string_view bytes) {
+void ReplaceAtomically(const std::string& path, std::string_view bytes, std::size_t piece_size) {
   const std::filesystem::path target(path);
   const std::string sibling =
       (target.parent_path() / ("." + target.filename().string() + ".new")).string();
   {
     const Descriptor file(sibling, O_WRONLY | O_CREAT | O_EXCL);
     for (std::size_t written = 0; written < bytes.size();) {
-      const ssize_t now = write(file.get(), bytes.data() + written, bytes.size() - written);
+      const ssize_t now =
+          write(file.get(), bytes.data() + written, std::min(piece_size, bytes.size() - written));
       if (now <= 0) throw std::runtime_error("cannot write " + sibling);
       written += static_cast<std::size_t>(now);
     }

@@ -24,7 +24,9 @@ Text ReadWithCrLfBreaksByCoreScan(const std::string& path);
 
 // The least a save can do that survives a power cut: write the bytes to a
 // new file in the same folder, fsync it, rename it over the old file and
-// fsync the folder.
-void ReplaceAtomically(const std::string& path, std::string_view bytes);
+// fsync the folder. The bytes go in writes of at most `piece_size`: one
+// write of a whole large file can cost the kernel more than several smaller
+// ones, so the limit is the faster of the two.
+void ReplaceAtomically(const std::string& path, std::string_view bytes, std::size_t piece_size);
 
 }  // namespace tintwright::bench

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,17 +104,22 @@ void RegisterLoadAndSave(const std::string& folder, int megabytes, Memory memory
     }
     fs::remove(saved);
   });
-  Register("SaveBaseline" + suffix, [=](benchmark::State& state) {
-    UseMemory(memory);
-    const std::string text = Loaded(path).document.Text();
-    ReplaceAtomically(saved, text);
-    for (auto _ : state) {
-      const auto start = Clock::now();
-      ReplaceAtomically(saved, text);
-      state.SetIterationTime(Since(start));
-    }
-    fs::remove(saved);
-  });
+  const auto register_save_baseline = [&](const std::string& name, std::size_t piece_size) {
+    Register(name + suffix, [=](benchmark::State& state) {
+      UseMemory(memory);
+      const std::string text = Loaded(path).document.Text();
+      ReplaceAtomically(saved, text, piece_size);
+      for (auto _ : state) {
+        const auto start = Clock::now();
+        ReplaceAtomically(saved, text, piece_size);
+        state.SetIterationTime(Since(start));
+      }
+      fs::remove(saved);
+    });
+  };
+  register_save_baseline("SaveBaselineWhole", std::numeric_limits<std::size_t>::max());
+  // The size of the pieces a save hands over when its lines fall into short runs.
+  register_save_baseline("SaveBaselinePieces", 256 * 1024);
 }
 
 void RegisterPairEdits(const std::string& path, const std::string& size) {
@@ -216,6 +222,14 @@ std::optional<double> LoadBaseline(const RatioReporter& times, const std::string
   return std::min(*memchr, *core_scan);
 }
 
+// The faster of the two ways to write the bytes, in this run.
+std::optional<double> SaveBaseline(const RatioReporter& times, const std::string& suffix) {
+  const auto whole = times.Seconds("SaveBaselineWhole" + suffix);
+  const auto pieces = times.Seconds("SaveBaselinePieces" + suffix);
+  if (!whole || !pieces) return std::nullopt;
+  return std::min(*whole, *pieces);
+}
+
 void PrintRatios(const RatioReporter& times, const std::string& program,
                  const std::string& folder) {
   std::printf("\nRatios (medians of this run)\n");
@@ -240,7 +254,7 @@ void PrintRatios(const RatioReporter& times, const std::string& program,
     for (const int mb : kSizesInMegabytes) {
       const std::string s = "/" + m + "/" + std::to_string(mb) + "MB";
       PrintRatio("save " + m + " " + std::to_string(mb) + " MB / atomic replace",
-                 Ratio(times.Seconds("Save" + s), times.Seconds("SaveBaseline" + s)), 1.2);
+                 Ratio(times.Seconds("Save" + s), SaveBaseline(times, s)), 1.2);
     }
   }
   PrintRatio("list 64 KB line / (8 x list 8 KB line)",

@@ -38,13 +38,18 @@ LineRole RecordedEffect(const GameReading& game, int line) {
   return LineRole::Closes;
 }
 
-// The findings on a document line, in a list sorted by line. Two searches
-// rather than ranges::equal_range, whose subrange clang 14 rejects with
-// GCC 12's standard library (the fuzz build).
-std::pair<std::vector<Finding>::iterator, std::vector<Finding>::iterator> ByLine(
-    std::vector<Finding>& findings, int line) {
-  return {std::ranges::lower_bound(findings, line + 1, {}, &Finding::line),
-          std::ranges::upper_bound(findings, line + 1, {}, &Finding::line)};
+// The findings of one line, which they number from 1. Iterators rather than
+// std::ranges::equal_range's subrange, which clang 14 cannot form over this
+// standard library's vectors.
+auto ByLine(std::vector<Finding>& findings, int line) {
+  const int number = line + 1;
+  const auto first =
+      std::lower_bound(findings.begin(), findings.end(), number,
+                       [](const Finding& finding, int wanted) { return finding.line < wanted; });
+  const auto last =
+      std::upper_bound(first, findings.end(), number,
+                       [](int wanted, const Finding& finding) { return wanted < finding.line; });
+  return std::pair(first, last);
 }
 
 }  // namespace
@@ -120,8 +125,8 @@ void TableCheck::CheckPalette(const EditorState& state) {
 void TableCheck::CheckVehicleLine(const LineDocument& document, int line) {
   std::vector<Finding> found;
   AddVehicleLineFindings(document, game_, line, found);
-  const auto [first, last] = ByLine(vehicle_line_findings_, line);
-  const auto at = vehicle_line_findings_.erase(first, last);
+  const auto old = ByLine(vehicle_line_findings_, line);
+  const auto at = vehicle_line_findings_.erase(old.first, old.second);
   vehicle_line_findings_.insert(at, found.begin(), found.end());
 }
 

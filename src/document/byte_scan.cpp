@@ -7,6 +7,9 @@
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <tmmintrin.h>
+#endif
 
 namespace tintwright {
 namespace {
@@ -209,13 +212,60 @@ Mask DroppedBlanks(Mask blanks, bool& unpaired_before) {
   return dropped;
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define TINTWRIGHT_SHUFFLES_BYTES 1
+
+// For each set of dropped bytes of an eight-byte half block, the positions
+// of the kept ones in order, and how many there are.
+struct KeptPositions {
+  std::uint8_t at[256][8] = {};
+  std::uint8_t count[256] = {};
+};
+
+constexpr KeptPositions kKeptPositions = [] {
+  KeptPositions kept;
+  for (unsigned dropped = 0; dropped < 256; ++dropped) {
+    for (std::uint8_t k = 0; k < 8; ++k) {
+      if ((dropped >> k & 1) == 0) kept.at[dropped][kept.count[dropped]++] = k;
+    }
+  }
+  return kept;
+}();
+
+// Moves the kept bytes of the sixteen at `block` to `to` with one shuffle
+// per half and returns how many they are. May write up to sixteen bytes
+// from `to`, as a whole block's store does.
+__attribute__((target("ssse3"))) std::size_t ShuffleKept(const char* block, Mask dropped,
+                                                         char* to) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+  const unsigned low = dropped & 0xFF;
+  const unsigned high = dropped >> 8;
+  const __m128i low_order =
+      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kKeptPositions.at[low]));
+  const __m128i high_order = _mm_add_epi8(
+      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kKeptPositions.at[high])), _mm_set1_epi8(8));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_shuffle_epi8(bytes, low_order));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(to + kKeptPositions.count[low]),
+                   _mm_shuffle_epi8(bytes, high_order));
+  return std::size_t{kKeptPositions.count[low]} + kKeptPositions.count[high];
+}
+
+bool CanShuffle(KeptBytes move) {
+  static const bool has_ssse3 = __builtin_cpu_supports("ssse3");
+  return move == KeptBytes::kFastest && has_ssse3;
+}
+#endif
+
 }  // namespace
 
-std::size_t HalveBlankRuns(std::span<char> bytes) {
+std::size_t HalveBlankRuns(std::span<char> bytes, [[maybe_unused]] KeptBytes move) {
   char* const data = bytes.data();
   std::size_t kept = 0;
   std::size_t at = 0;
   bool unpaired_blank = false;  // the last byte kept is a blank still without a partner
+#ifdef TINTWRIGHT_SHUFFLES_BYTES
+  const bool shuffles = CanShuffle(move);
+#endif
   for (; at + kBlockSize <= bytes.size(); at += kBlockSize) {
     // Read whole before anything is written: the kept bytes move left over it.
     const Block block(data + at);
@@ -225,6 +275,12 @@ std::size_t HalveBlankRuns(std::span<char> bytes) {
       kept += kBlockSize;
       continue;
     }
+#ifdef TINTWRIGHT_SHUFFLES_BYTES
+    if (shuffles) {
+      kept += ShuffleKept(data + at, dropped, data + kept);
+      continue;
+    }
+#endif
     // The bytes before the first dropped one go as a block, the rest one by one.
     char copy[kBlockSize];
     block.Store(copy);

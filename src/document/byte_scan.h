@@ -65,9 +65,14 @@ class BreakCounter {
   bool cr_last_ = false;
 };
 
+// How HalveBlankRuns moves the kept bytes of a block that loses some:
+// kFastest with one byte shuffle where the processor has one (SSSE3), else
+// one by one; kOneByOne always one by one, as on a processor without it.
+enum class KeptBytes { kFastest, kOneByOne };
+
 // Halves every run of blanks where the bytes lie: each pair of blanks,
 // scanned left to right without rescanning, becomes one blank, so a run of k
 // blanks keeps ceil(k/2). Returns how many bytes are kept.
-std::size_t HalveBlankRuns(std::span<char> bytes);
+std::size_t HalveBlankRuns(std::span<char> bytes, KeptBytes move = KeptBytes::kFastest);
 
 }  // namespace tintwright

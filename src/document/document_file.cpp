@@ -29,17 +29,17 @@ std::size_t ListedSize(const std::filesystem::path& path) {
   return error ? 0 : static_cast<std::size_t>(size);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path,
-                          const std::function<void(std::string_view)>& see_chunk) {
+ByteBuffer ReadWholeFile(const std::filesystem::path& path,
+                         const std::function<void(std::string_view)>& see_chunk) {
   std::error_code error;
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenSystemFile(path, "rb", error),
                                                              &std::fclose);
   if (!file) throw CannotOpenFile(path, FailureReason(error));
   const std::size_t size = ListedSize(path);
-  std::string bytes;
+  ByteBuffer bytes;
   try {
     errno = 0;
-    bytes = ReadToEnd(file.get(), size, see_chunk);
+    bytes = ReadToBuffer(file.get(), size, see_chunk);
   } catch (const std::bad_alloc&) {
     throw TextExceedsCapacity();
   } catch (const std::length_error&) {
@@ -56,7 +56,7 @@ std::string ReadWholeFile(const std::filesystem::path& path,
 
 void LoadDocument(EditorState& state, const std::filesystem::path& path) {
   BreakCounter breaks;
-  std::string bytes = ReadWholeFile(path, [&breaks](std::string_view chunk) { breaks.Add(chunk); });
+  ByteBuffer bytes = ReadWholeFile(path, [&breaks](std::string_view chunk) { breaks.Add(chunk); });
   state.document = LineDocument::FromCountedFileBytes(std::move(bytes), breaks.Breaks(),
                                                       LineDocument::BlankRuns::kHalved);
   RebuildPalette(state);

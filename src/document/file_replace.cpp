@@ -1,6 +1,5 @@
 #include "document/file_replace.h"
 
-#include <memory>
 #include <random>
 
 #include "document/editor_error.h"
@@ -14,8 +13,6 @@ namespace {
 // The system's own limit on links followed in one path: a chain this long
 // loops, and replacing its first link would turn the chain into a file.
 constexpr int kMostLinkHops = 40;
-
-constexpr std::size_t kWriteBufferSize = 256 * 1024;
 
 // Follows links, so the save replaces the file a link points to, not the
 // link, even when that file does not exist yet.
@@ -95,11 +92,11 @@ void ReplaceFileContents(const fs::path& path, const ByteSource& source, const F
     return;
   }
 
-  // The text arrives as one piece per run of unedited lines; a large buffer
-  // turns them into few system calls. It must outlive the file.
-  const auto buffer = std::make_unique_for_overwrite<char[]>(kWriteBufferSize);
+  // The source hands over large pieces (the document gathers its short runs
+  // itself), so each goes to the system as it is: a stream buffer would only
+  // copy every byte once more.
   NewFile file(sibling, sibling_path, calls);
-  std::setvbuf(file.get(), buffer.get(), _IOFBF, kWriteBufferSize);
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
   if (!WriteFlushed(file.get(), source, calls) || !calls.sync(file.get()) || !file.Close()) {
     throw StreamWriteError();
   }

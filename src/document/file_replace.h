@@ -41,7 +41,8 @@ struct FileCalls {
 using ByteSink = std::function<bool(std::string_view bytes)>;
 
 // Hands a file's bytes to the sink in order and stops at the first piece the
-// sink refuses; true when every piece got in.
+// sink refuses; true when every piece got in. A save writes each piece with
+// a system call of its own, so a source gathers short pieces first.
 using ByteSource = std::function<bool(const ByteSink& sink)>;
 
 // Gives the file at `path` exactly the source's bytes without ever leaving it

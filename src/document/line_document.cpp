@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -44,7 +46,7 @@ LineDocument::LineDocument() : pieces_(1) {}
 LineDocument LineDocument::FromText(std::string_view text) {
   LineDocument document;
   CheckBufferSize(text.size());
-  document.buffer_ = text;
+  document.buffer_ = ByteBuffer::Of(text);
   document.pieces_.clear();
   std::size_t begin = 0;
   for (;;) {
@@ -58,12 +60,11 @@ LineDocument LineDocument::FromText(std::string_view text) {
   return document;
 }
 
-LineDocument LineDocument::FromFileBytes(std::string bytes, BlankRuns blank_runs) {
-  const std::size_t breaks = CountBreaks(bytes);
-  return FromCountedFileBytes(std::move(bytes), breaks, blank_runs);
+LineDocument LineDocument::FromFileBytes(std::string_view bytes, BlankRuns blank_runs) {
+  return FromCountedFileBytes(ByteBuffer::Of(bytes), CountBreaks(bytes), blank_runs);
 }
 
-LineDocument LineDocument::FromCountedFileBytes(std::string bytes, std::size_t breaks,
+LineDocument LineDocument::FromCountedFileBytes(ByteBuffer bytes, std::size_t breaks,
                                                 BlankRuns blank_runs) {
   LineDocument document;
   try {
@@ -73,18 +74,49 @@ LineDocument LineDocument::FromCountedFileBytes(std::string bytes, std::size_t b
     CheckAddressable(piece_count);
     std::vector<Piece> pieces;
     pieces.reserve(piece_count);
-    FilePieces scan(bytes);
+    // Lines move left over the bytes halving dropped before them, and a
+    // lone break becomes CR LF once enough has been dropped to make room for
+    // it: the text then lies in the buffer as a save writes it, one run with
+    // no gaps, which goes to the file without being copied. Lines move a
+    // stretch at a time, from one halved line or widened break to the next,
+    // and nothing is written over bytes the scan has yet to read.
+    char* const data = bytes.data();
+    std::size_t stretch = 0;  // where the lines not yet moved start
+    std::size_t to = 0;       // and where they go
+    const auto move_stretch = [&](std::size_t end) {
+      if (to != stretch) std::memmove(data + to, data + stretch, end - stretch);
+      to += end - stretch;
+    };
+    FilePieces scan(bytes.view());
     FilePieces::Piece piece{};
     while (scan.Next(piece)) {
+      const std::size_t shift = stretch - to;
       std::size_t end = piece.end;
       // Line 0 keeps its blank runs.
       if (blank_runs == BlankRuns::kHalved &&
           piece.first_double_blank != FilePieces::kNoDoubleBlank && !pieces.empty()) {
         // No two blanks stand together before the first pair, so halving can start there.
         const std::size_t from = piece.first_double_blank;
-        end = from + HalveBlankRuns(std::span<char>(bytes.data() + from, piece.end - from));
+        end = from + HalveBlankRuns(std::span<char>(data + from, piece.end - from));
       }
-      pieces.push_back(BufferPiece(piece.begin, end));
+      pieces.push_back(BufferPiece(piece.begin - shift, end - shift));
+      if (piece.end == bytes.size()) {
+        move_stretch(end);
+        break;
+      }
+      const bool cr_lf =
+          data[piece.end] == '\r' && piece.end + 1 < bytes.size() && data[piece.end + 1] == '\n';
+      const std::size_t next_begin = piece.end + (cr_lf ? 2 : 1);
+      const bool widened = !cr_lf && next_begin - (end - shift) >= kBreak.size();
+      if (end == piece.end && !widened) continue;
+      move_stretch(end);
+      if (widened) {
+        data[to++] = '\r';
+        data[to++] = '\n';
+        stretch = next_begin;
+      } else {
+        stretch = piece.end;  // the break moves with the lines after it
+      }
     }
     document.pieces_ = std::move(pieces);
     document.buffer_ = std::move(bytes);
@@ -96,53 +128,67 @@ LineDocument LineDocument::FromCountedFileBytes(std::string bytes, std::size_t b
   return document;
 }
 
-bool LineDocument::WriteText(const std::function<bool(std::string_view)>& write) const {
-  // Parts shorter than this are gathered and handed over together: a file
-  // with many edited lines, or lone CR or LF breaks, falls into short runs,
-  // and a call per run costs more than copying it.
-  constexpr std::size_t kGatheredSize = 64 * 1024;
-  std::string gathered;
-  const auto flush = [&] {
-    const bool written = gathered.empty() || write(gathered);
-    gathered.clear();
-    return written;
-  };
-  const auto emit = [&](std::string_view part) {
-    if (gathered.size() + part.size() > kGatheredSize && !flush()) return false;
-    if (part.size() >= kGatheredSize) return write(part);
-    gathered += part;
-    return true;
-  };
+template <typename Visit>
+bool LineDocument::ForEachPart(Visit visit) const {
   // A run is a stretch of buffer_ that already reads as the text: unedited
   // pieces with a CR LF between each.
-  const std::string_view buffer = buffer_;
+  const char* const buffer = buffer_.data();
   bool in_run = false;
   std::size_t run_begin = 0;
   std::size_t run_end = 0;
   const auto end_run = [&] {
     const bool was_in_run = std::exchange(in_run, false);
     return !was_in_run || run_begin == run_end ||
-           emit(buffer.substr(run_begin, run_end - run_begin));
+           visit(std::string_view(buffer + run_begin, run_end - run_begin));
   };
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     const Piece& piece = pieces_[i];
+    // Two bytes between buffer pieces are a CR LF as loaded; only a line
+    // shortened or removed since can have left other bytes there, and then
+    // they are read (they lie inside the buffer, before the piece). Not
+    // reading them otherwise spares a save a pass over the whole buffer.
     if (in_run && !piece.owned() && run_end + kBreak.size() == piece.begin &&
-        buffer.substr(run_end, kBreak.size()) == kBreak) {
+        (!gaps_edited_ || (buffer[run_end] == '\r' && buffer[run_end + 1] == '\n'))) {
       run_end = piece.begin + piece.size;
       continue;
     }
     if (!end_run()) return false;
-    if (i > 0 && !emit(kBreak)) return false;
+    if (i > 0 && !visit(kBreak)) return false;
     if (piece.owned()) {
       const std::string& text = owned_[piece.begin];
-      if (!text.empty() && !emit(text)) return false;
+      if (!text.empty() && !visit(std::string_view(text))) return false;
     } else {
       in_run = true;
       run_begin = piece.begin;
       run_end = piece.begin + piece.size;
     }
   }
-  return end_run() && flush();
+  return end_run();
+}
+
+bool LineDocument::WriteText(const std::function<bool(std::string_view)>& write) const {
+  // Parts shorter than this are gathered and handed over together: a file
+  // with many edited lines, or lone CR or LF breaks, falls into short runs,
+  // and a call per run costs more than copying it. Longer parts go as they
+  // are, with no copy at all.
+  constexpr std::size_t kGatheredSize = 256 * 1024;
+  std::unique_ptr<char[]> gathered;  // allocated at the first short part
+  std::size_t gathered_size = 0;
+  const auto flush = [&] {
+    const bool written =
+        gathered_size == 0 || write(std::string_view(gathered.get(), gathered_size));
+    gathered_size = 0;
+    return written;
+  };
+  return ForEachPart([&](std::string_view part) {
+           if (gathered_size + part.size() > kGatheredSize && !flush()) return false;
+           if (part.size() >= kGatheredSize) return write(part);
+           if (!gathered) gathered = std::make_unique_for_overwrite<char[]>(kGatheredSize);
+           std::memcpy(gathered.get() + gathered_size, part.data(), part.size());
+           gathered_size += part.size();
+           return true;
+         }) &&
+         flush();
 }
 
 std::string LineDocument::Text() const {
@@ -150,7 +196,7 @@ std::string LineDocument::Text() const {
   for (int i = 0; i <= LastPiece(); ++i) size += LineView(i).size();
   std::string text;
   text.reserve(size);
-  WriteText([&](std::string_view part) {
+  ForEachPart([&](std::string_view part) {
     text += part;
     return true;
   });
@@ -170,7 +216,7 @@ std::string_view LineDocument::LineView(int index) const {
 
 std::vector<int> LineDocument::LinesMatching(int first, std::size_t match_size,
                                              std::size_t (*find)(std::string_view)) const {
-  const std::string_view buffer = buffer_;
+  const std::string_view buffer = buffer_.view();
   const auto end_of = [&](int i) -> std::size_t { return pieces_[i].begin + pieces_[i].size; };
   // Only break bytes stand between the two pieces, no bytes a shortened
   // line left behind.
@@ -258,6 +304,7 @@ void LineDocument::ShortenLine(int index,
     text.resize(std::min(text.size(), shorten(std::span<char>(text.data(), text.size()))));
   } else {
     const std::size_t kept = shorten(std::span<char>(buffer_.data() + piece.begin, piece.size));
+    gaps_edited_ = gaps_edited_ || kept < piece.size;
     piece.size = static_cast<std::uint32_t>(std::min<std::size_t>(piece.size, kept));
   }
 }
@@ -276,6 +323,7 @@ void LineDocument::DeleteLine(int index) {
     pieces_.back() = Piece{};
   } else {
     pieces_.erase(pieces_.begin() + index);
+    gaps_edited_ = true;
   }
 }
 

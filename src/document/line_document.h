@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/byte_buffer.h"
+
 namespace tintwright {
 
 // The edited file as lines. Conceptually it is one text whose line breaks are
@@ -31,15 +33,16 @@ class LineDocument {
   // Whether a load halves blank runs as CollapseDoubleBlanks does.
   enum class BlankRuns { kKept, kHalved };
 
-  // File bytes: every CR LF, lone CR and lone LF becomes one break. The
-  // bytes become the document's buffer, so passing them in costs no copy.
+  // File bytes: every CR LF, lone CR and lone LF becomes one break.
   // kHalved halves the blank runs of every line but the first in the same
   // pass, so a load reads the bytes once instead of twice.
-  static LineDocument FromFileBytes(std::string bytes, BlankRuns blank_runs = BlankRuns::kKept);
+  static LineDocument FromFileBytes(std::string_view bytes,
+                                    BlankRuns blank_runs = BlankRuns::kKept);
 
   // The same for bytes whose breaks the reader has counted (BreakCounter)
   // while they were still in the cache, which spares a pass over them all.
-  static LineDocument FromCountedFileBytes(std::string bytes, std::size_t breaks,
+  // The bytes become the document's buffer, so passing them in costs no copy.
+  static LineDocument FromCountedFileBytes(ByteBuffer bytes, std::size_t breaks,
                                            BlankRuns blank_runs);
 
   // The whole text, every break written as CR LF.
@@ -100,16 +103,25 @@ class LineDocument {
     return {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)};
   }
 
+  // Hands `visit` the text in order as runs of the buffer, owned pieces
+  // and breaks; stops as soon as `visit` returns false.
+  template <typename Visit>
+  bool ForEachPart(Visit visit) const;
+
   int LastPiece() const { return static_cast<int>(pieces_.size()) - 1; }
   bool IsPiece(int index) const { return index >= 0 && index <= LastPiece(); }
   Piece OwnedPiece(std::string text);
   void Release(const Piece& piece);
   void InsertPieces(int index, std::vector<std::string> parts);
 
-  std::string buffer_;
+  ByteBuffer buffer_;
   std::vector<Piece> pieces_;  // never empty
   std::vector<std::string> owned_;
   std::vector<std::uint32_t> free_owned_;  // slots of owned_ no piece uses
+  // Whether a line was shortened where it lies, or one between two others
+  // removed, either of which can leave two bytes between buffer pieces that
+  // are no CR LF.
+  bool gaps_edited_ = false;
 };
 
 }  // namespace tintwright

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -71,9 +72,17 @@ class NewFile {
 // into `written` when given. Syncing is the caller's.
 inline bool WriteFlushed(std::FILE* file, const ByteSource& source, const FileCalls& calls,
                          std::size_t* written = nullptr) {
+  // A long piece goes to the system in writes of this size: one write of
+  // many megabytes keeps the system busy far longer than the same bytes in
+  // pieces do.
+  constexpr std::size_t kMostPerWrite = 256 * 1024;
   const bool all_in = source([&](std::string_view bytes) {
     if (written != nullptr) *written += bytes.size();
-    return calls.write(bytes.data(), bytes.size(), file) == bytes.size();
+    for (std::size_t at = 0; at < bytes.size(); at += kMostPerWrite) {
+      const std::size_t size = std::min(kMostPerWrite, bytes.size() - at);
+      if (calls.write(bytes.data() + at, size, file) != size) return false;
+    }
+    return true;
   });
   return all_in && calls.flush(file) == 0;
 }

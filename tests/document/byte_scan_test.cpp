@@ -104,7 +104,12 @@ TEST(ByteScan, PiecesBreakCountsAndHalvingAgreeWithAByteAtATimeReading) {
       EXPECT_EQ(piece.end, want.end);
       EXPECT_EQ(piece.first_double_blank, want.first_double_blank);
       const std::span<char> line(halved.data() + piece.begin, piece.end - piece.begin);
-      joined.append(line.data(), HalveBlankRuns(line));
+      // Both ways of moving the kept bytes, whichever this processor takes.
+      std::string one_by_one(line.begin(), line.end());
+      one_by_one.resize(HalveBlankRuns(one_by_one, KeptBytes::kOneByOne));
+      const std::size_t kept = HalveBlankRuns(line);
+      EXPECT_EQ(std::string_view(line.data(), kept), one_by_one);
+      joined.append(line.data(), kept);
       if (piece.end < bytes.size()) joined += bytes[piece.end];
       if (piece.end + 1 < bytes.size() && bytes.compare(piece.end, 2, "\r\n") == 0) joined += '\n';
     }

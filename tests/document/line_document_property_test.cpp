@@ -210,7 +210,7 @@ TEST(LineDocumentIndexRules, EditsAtTheEnds) {
 TEST(LineDocumentWriteText, HandsOverTheTextInFewPiecesAndStopsWhenRefused) {
   std::string bytes;
   for (int i = 0; i < 5000; ++i) bytes += "line " + std::to_string(i) + "\n";
-  bytes += std::string(100 * 1024, 'x') + "\nlast";
+  bytes += std::string(300 * 1024, 'x') + "\nlast";
   const auto document = LineDocument::FromFileBytes(bytes);
 
   std::string written;
@@ -228,6 +228,27 @@ TEST(LineDocumentWriteText, HandsOverTheTextInFewPiecesAndStopsWhenRefused) {
     EXPECT_FALSE(document.WriteText([&](std::string_view) { return ++made < refused_call; }));
     EXPECT_EQ(made, refused_call);
   }
+}
+
+// Halving drops bytes, which leaves room to move the lines together and
+// turn lone breaks into CR LF as they load: the text is then one stretch of
+// the buffer, handed over whole, without being gathered.
+TEST(LineDocumentWriteText, HandsOverAHalvedLoadAsOneRun) {
+  std::string bytes;
+  std::string halved;
+  for (int i = 0; i < 100000; ++i) {
+    bytes += i % 4 == 3 ? "cd\n" : "a  b\r\n";
+    halved += i % 4 == 3 ? "cd\r\n" : i == 0 ? "a  b\r\n" : "a b\r\n";  // line 0 keeps its blanks
+  }
+  const auto document = LineDocument::FromFileBytes(bytes, LineDocument::BlankRuns::kHalved);
+
+  std::vector<std::string> parts;
+  EXPECT_TRUE(document.WriteText([&](std::string_view part) {
+    parts.emplace_back(part);
+    return true;
+  }));
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_TRUE(parts[0] == halved) << "the text differs from its " << halved.size() << " bytes";
 }
 
 }  // namespace
