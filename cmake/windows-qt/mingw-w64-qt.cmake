@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tintwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The toolchain Qt itself is cross-built with: the project's mingw-w64
 # compilers, but without the project's -static link flag (Qt's configure
 # tests and host-side checks link their own way) and without Wine as an

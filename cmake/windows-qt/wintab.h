@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Qt's tablet support includes <wintab.h> from a folder that Debian's source
  * of Qt leaves out. Wine's wintab.h and pktdef.h declare the same interface,
  * but spell their A/W names and one calling convention with macros that only
