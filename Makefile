@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tintwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands of the README live here. Both install what a fresh
 # Debian machine lacks before configuring, so they work on a clean clone.
 

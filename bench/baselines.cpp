@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "baselines.h"
 
 #include <fcntl.h>
@@ -10,7 +13,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "document/byte_scan.h"
+#include "document/bytes/byte_scan.h"
 
 namespace tintwright::bench {
 namespace {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make bench: the load, save, listing and edit costs of the core, each
 // printed as a ratio against a baseline measured in the same run. See
 // docs/performance.md for what each figure means and its goal.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: from starting the process until its window has painted once,
 // the editor against a bare Qt Widgets window with and without one line of
 // text, all offscreen, run in turn so that the machine's noise falls on all

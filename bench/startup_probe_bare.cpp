@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt Widgets program does to show a window, ending at its first
 // paint: the baseline of the start-up benchmark. Given "text", the window
 // shows one line of text, so the start-up includes loading a font, which any

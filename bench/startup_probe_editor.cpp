@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editor's start-up as main.cpp runs it, ending at its first paint.
 #include <QApplication>
 
 #include "first_paint.h"
-#include "ui/poging4.h"
-#include "ui/system_dialogs.h"
+#include "qt_window/poging4.h"
+#include "qt_window/system_dialogs.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

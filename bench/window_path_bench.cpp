@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window_path_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -15,8 +18,8 @@
 #include "editing/combinations.h"
 #include "editing/palette_colors.h"
 #include "peak_memory.h"
-#include "ui/ignored_rows.h"
-#include "ui/table_status.h"
+#include "window_rules/ignored_rows.h"
+#include "window_rules/table_status.h"
 
 namespace tintwright::bench {
 namespace {

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tintwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where an install puts the programs and their data. On Windows everything
 # goes in one folder, the way a downloaded zip is unpacked and run; elsewhere
 # the usual bin/ and share/ folders.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tintwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for 64-bit Windows with Debian's mingw-w64 toolchain (the
 # posix thread model, which GoogleTest and std::thread need), and runs what it
 # builds under Wine, so ctest and test discovery work on the build machine.

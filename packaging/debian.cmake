@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tintwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The files a desktop install has besides the programs and the help pages:
 # the menu entry with its icon, the software centre's metainfo, the manual
 # pages, and the copyright and changelog every Debian package carries.

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QApplication>
 #include <iostream>
 
 #include "build_info.h"
-#include "ui/application_icon.h"
-#include "ui/poging4.h"
-#include "ui/system_dialogs.h"
-#include "ui/version_request.h"
+#include "qt_window/application_icon.h"
+#include "qt_window/poging4.h"
+#include "qt_window/system_dialogs.h"
+#include "window_rules/version_request.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "document/blank_runs.h"
 
-#include "document/byte_scan.h"
+#include "document/bytes/byte_scan.h"
 
 namespace tintwright {
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "document/document_file.h"
 
 #include <cerrno>
@@ -12,10 +15,10 @@
 #include <system_error>
 #include <utility>
 
-#include "document/byte_scan.h"
+#include "document/bytes/byte_scan.h"
+#include "document/bytes/read_to_end.h"
 #include "document/editor_error.h"
 #include "document/palette.h"
-#include "document/read_to_end.h"
 #include "document/system_calls.h"
 
 namespace tintwright {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "document/in_place_rewrite.h"
 
 #include <cerrno>
@@ -5,8 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "document/bytes/read_to_end.h"
 #include "document/editor_error.h"
-#include "document/read_to_end.h"
 #include "document/save_file_handles.h"
 
 namespace tintwright {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "document/line_document.h"
 
 #include <algorithm>
@@ -9,7 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "document/byte_scan.h"
+#include "document/bytes/byte_scan.h"
 #include "document/editor_error.h"
 
 namespace tintwright {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <cstddef>
@@ -8,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/byte_buffer.h"
+#include "document/bytes/byte_buffer.h"
 
 namespace tintwright {
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tintwright-check: reports, for each colour table named on the command
 // line, where the editor and the game would read it differently.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check kept between edits against a check of the whole table afresh.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inputs nobody means to give: damaged, binary, huge or missing files and
 // paths that cannot be used. Each must end in the load the file's bytes call
 // for or in the exact error, and leave every file on disk as it was.

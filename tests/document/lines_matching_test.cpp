@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +8,7 @@
 #include <vector>
 
 #include "document/blank_runs.h"
-#include "document/byte_scan.h"
+#include "document/bytes/byte_scan.h"
 #include "document/line_document.h"
 
 namespace tintwright {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves that fail at each file call the save makes, and the refusals a save
 // must make by itself: whatever happens, the old file stays whole or, when
 // it cannot, the error says where its old bytes went.

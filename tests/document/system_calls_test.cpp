@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The system's own file calls the save goes through, on real files.
 #include "document/system_calls.h"
 

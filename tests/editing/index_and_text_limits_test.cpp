@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Indices at the ends of the int range and texts holding NUL bytes: the
 // operations must neither overflow nor cut a message short.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GetField on any line and any k, against a reading of the field rules that
 // splits the line afresh: every field up to the last comma, then the rest
 // only when it is not empty.

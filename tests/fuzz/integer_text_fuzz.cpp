@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // IntegerText on any text: it either gives a value whose decimal form reads
 // back as the same value, or fails with the whole text quoted, NUL bytes and
 // all; IsInteger agrees with it.

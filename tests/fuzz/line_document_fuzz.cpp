@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LineDocument operations chosen by the input, each applied to the document
 // and to the one text it stands for; after every step both must read alike.
 #include <cstdint>

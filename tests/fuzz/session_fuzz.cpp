@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole editing session on arbitrary file bytes: load them, list every
 // vehicle, then pair and colour edits chosen by the input (which also
 // answers every prompt), and save. After every step the document must read
@@ -11,10 +14,10 @@
 #include <system_error>
 
 #include "document/blank_runs.h"
+#include "document/bytes/read_to_end.h"
 #include "document/document_file.h"
 #include "document/editor_error.h"
 #include "document/fixed_texts.h"
-#include "document/read_to_end.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
 #include "editing/palette_colors.h"

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace tintwright {
+
+// Scans that look at sixteen bytes at a time, for the passes over a whole
+// loaded file, where a byte-at-a-time loop is what the load costs.
+
+// The position of the first of two blanks next to each other in `bytes`, or
+// its size if none.
+std::size_t FindDoubleBlank(std::string_view bytes);
+
+// The pieces file bytes fall into, one after each CR LF, lone CR or lone LF
+// and one more at the end, found in one pass that also sees where each piece
+// has its first two blanks next to each other.
+class FilePieces {
+ public:
+  static constexpr std::size_t kNoDoubleBlank = static_cast<std::size_t>(-1);
+
+  struct Piece {
+    std::size_t begin;
+    std::size_t end;
+    std::size_t first_double_blank;  // or kNoDoubleBlank
+  };
+
+  explicit FilePieces(std::string_view bytes) : bytes_(bytes) {}
+
+  // The next piece, or false after the last.
+  bool Next(Piece& piece);
+
+ private:
+  // Makes the sixteen bytes at `block` the current block, of which the bits
+  // of `valid` belong to the file.
+  void Take(const char* block, std::uint32_t valid);
+  // Takes the next sixteen bytes as the current block; false when there are none.
+  bool TakeNextBlock();
+
+  std::string_view bytes_;
+  std::size_t block_end_ = 0;  // where the block after the current one starts
+  // Bit k for byte k of the current block, of what is not yet taken.
+  std::uint32_t breaks_ = 0;     // the first byte of each break
+  std::uint32_t pair_ends_ = 0;  // the second blank of two next to each other
+  bool cr_before_ = false;       // whether the byte before the current block is a CR
+  bool blank_before_ = false;    // or a blank
+  std::size_t piece_begin_ = 0;
+  bool done_ = false;
+};
+
+// How many line breaks `bytes` hold, a CR LF pair counting as one.
+std::size_t CountBreaks(std::string_view bytes);
+
+// Counts the breaks of bytes that arrive in consecutive parts; a CR LF pair
+// split between two parts counts once.
+class BreakCounter {
+ public:
+  void Add(std::string_view part);
+  std::size_t Breaks() const { return breaks_; }
+
+ private:
+  std::size_t breaks_ = 0;
+  bool cr_last_ = false;
+};
+
+// How HalveBlankRuns moves the kept bytes of a block that loses some:
+// kFastest with one byte shuffle where the processor has one (SSSE3), else
+// one by one; kOneByOne always one by one, as on a processor without it.
+enum class KeptBytes { kFastest, kOneByOne };
+
+// Halves every run of blanks where the bytes lie: each pair of blanks,
+// scanned left to right without rescanning, becomes one blank, so a run of k
+// blanks keeps ceil(k/2). Returns how many bytes are kept.
+std::size_t HalveBlankRuns(std::span<char> bytes, KeptBytes move = KeptBytes::kFastest);
+
+}  // namespace tintwright

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt_window/color_swatch.h"
+
+#include <QPainter>
+
+namespace tintwright {
+namespace {
+
+// Colours are 0x00BBGGRR, red in the lowest byte.
+QColor ScreenColor(Color color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+}  // namespace
+
+ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {}
+
+void ColorSwatch::SetColor(Color color) {
+  color_ = color;
+  update();
+}
+
+void ColorSwatch::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(contentsRect(),
+                   color_ ? ScreenColor(*color_) : palette().color(QPalette::Button));
+  painter.end();
+  QFrame::paintEvent(event);
+}
+
+}  // namespace tintwright

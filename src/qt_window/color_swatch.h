@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QFrame>
+#include <optional>
+
+#include "document/editor_state.h"
+
+namespace tintwright {
+
+// A raised panel that shows one colour. Until it is given one it shows the
+// button face, as the window's background does.
+class ColorSwatch : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit ColorSwatch(QWidget* parent = nullptr);
+
+  void SetColor(Color color);
+  std::optional<Color> ShownColor() const { return color_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::optional<Color> color_;
+};
+
+}  // namespace tintwright
+
+using tintwright::ColorSwatch;

@@ -1,0 +1,341 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt_window/poging4.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QWindow>
+
+#include "build_info.h"
+#include "document/document_file.h"
+#include "editing/combinations.h"
+#include "editing/open_document.h"
+#include "editing/palette_colors.h"
+#include "editing/vehicle_table.h"
+#include "qt_window/screen_text.h"
+#include "ui_poging4.h"
+#include "window_rules/about_text.h"
+#include "window_rules/ignored_rows.h"
+#include "window_rules/previews.h"
+#include "window_rules/row_click.h"
+#include "window_rules/table_status.h"
+#include "window_rules/tutorials.h"
+#include "window_rules/vehicle_search.h"
+
+namespace tintwright {
+namespace {
+
+bool IsTypedCharacter(const QKeyEvent& key) {
+  if (key.text().size() != 1) return false;
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QChar typed = key.text().front();
+  return typed.isPrint();
+}
+
+class SwatchesAndEdits : public RowClickView {
+ public:
+  explicit SwatchesAndEdits(Ui::TForm1& ui) : ui_(ui) {}
+  void ShowFirstColor(Color color) override { ui_.Panel1->SetColor(color); }
+  void ShowSecondColor(Color color) override { ui_.Panel2->SetColor(color); }
+  void ShowPickedNumbers(const std::string& first, const std::string& second) override {
+    ui_.Edit1->setText(ToScreen(first));
+    ui_.Edit2->setText(ToScreen(second));
+  }
+
+ private:
+  Ui::TForm1& ui_;
+};
+
+}  // namespace
+
+TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::TForm1>()),
+      table_status_(new QLabel(this)),
+      dialogs_(dialogs) {
+  ui_->setupUi(this);
+  // The word on the table stays until a load or an edit changes it: a
+  // temporary message would give way to the status tip of every menu item
+  // the pointer or the keys pass over.
+  table_status_->setObjectName("TableStatus1");
+  statusBar()->addPermanentWidget(table_status_, 1);
+
+  QComboBox& vehicles = *ui_->ComboBox1;
+  vehicles.setCompleter(nullptr);
+  for (const std::string_view name : VehicleTable) {
+    vehicles.addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+  }
+  vehicles.setCurrentIndex(-1);
+  vehicles.setEditText(vehicles.placeholderText());
+  // Keys reach the box, which hands them to its edit directly, or the edit
+  // itself; the search watches both.
+  vehicles.installEventFilter(this);
+  vehicles.lineEdit()->installEventFilter(this);
+  connect(&vehicles, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && !applying_typed_vehicle_) ComboBox1Click();
+  });
+
+  connect(ui_->Load1, &QAction::triggered, this, &TForm1::Load1Click);
+  connect(ui_->Save1, &QAction::triggered, this, &TForm1::Save1Click);
+  connect(ui_->Exit1, &QAction::triggered, this, &QWidget::close);
+  connect(ui_->Addcolorcombination1, &QAction::triggered, this, &TForm1::Addcolorcombination1Click);
+  connect(ui_->Addnewpurecolor1, &QAction::triggered, this, &TForm1::Addnewpurecolor1Click);
+  connect(ui_->About1, &QAction::triggered, this, &TForm1::About1Click);
+  connect(ui_->ListView1, &CombinationList::MouseClicked, this, &TForm1::ListView1Click);
+  connect(ui_->AddButton, &QPushButton::clicked, this, &TForm1::AddButtonClick);
+  connect(ui_->DeleteButton, &QPushButton::clicked, this, &TForm1::DeleteButtonClick);
+  connect(ui_->AddColorButton, &QPushButton::clicked, this, &TForm1::AddColorButtonClick);
+  connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5}) {
+    edit->installEventFilter(this);
+  }
+
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() { start_dir_ = QDir::currentPath(); }
+
+// The form's place and size include its frame, which is known only once the
+// window is on the screen.
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (outer_geometry_set_ || windowHandle() == nullptr) return;
+  outer_geometry_set_ = true;
+  const QMargins frame = windowHandle()->frameMargins();
+  resize(628 - frame.left() - frame.right(), 464 - frame.top() - frame.bottom());
+  move(265, 141);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      (watched == ui_->ComboBox1 || watched == ui_->ComboBox1->lineEdit())) {
+    return ComboBox1KeyPress(static_cast<QKeyEvent&>(*event));
+  }
+  const bool new_color_edit =
+      watched == ui_->Edit3 || watched == ui_->Edit4 || watched == ui_->Edit5;
+  if (watched != ui_->Edit1 && watched != ui_->Edit2 && !new_color_edit) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::FocusOut) typed_keys_.Forget();
+  if (event->type() == QEvent::KeyPress) {
+    typed_keys_.Pressed(static_cast<QKeyEvent&>(*event).key());
+  }
+  if (event->type() == QEvent::KeyRelease &&
+      typed_keys_.Released(static_cast<QKeyEvent&>(*event).key())) {
+    if (watched == ui_->Edit1) Edit1KeyUp();
+    if (watched == ui_->Edit2) Edit2KeyUp();
+    if (new_color_edit) Edit3KeyUp();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::RunCommand(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& failure) {
+    dialogs_.ShowErrorReport(ErrorReportOf(failure));
+  }
+}
+
+int TForm1::ChosenVehicle() const { return ui_->ComboBox1->currentIndex(); }
+
+// Rebuilt on every listing, even of rows equal to the last ones: the same
+// pair can be read on one vehicle's line and ignored on another's.
+void TForm1::ShowRows() {
+  CombinationList& list = *ui_->ListView1;
+  list.clearContents();
+  list.setRowCount(static_cast<int>(state_.Rows.size()));
+  const std::vector<RowReading> readings = ReadingOfRows(
+      state_.Rows.size(), table_check_.VehicleAt(state_.document, state_.VehicleLine));
+  for (int row = 0; row < list.rowCount(); ++row) {
+    const CombinationRow& pair = state_.Rows[static_cast<std::size_t>(row)];
+    const RowReading& reading = readings[static_cast<std::size_t>(row)];
+    auto* first = new QTableWidgetItem(ToScreen(pair.first));
+    auto* second = pair.second ? new QTableWidgetItem(ToScreen(*pair.second)) : nullptr;
+    for (QTableWidgetItem* item : {first, second}) {
+      if (item == nullptr || !reading.ignored) continue;
+      item->setForeground(list.palette().brush(QPalette::Disabled, QPalette::Text));
+      item->setToolTip(QString::fromStdString(reading.hint));
+    }
+    list.setItem(row, 0, first);
+    if (second != nullptr) list.setItem(row, 1, second);
+  }
+}
+
+// A pair edit rewrites the chosen vehicle's line in place; a load or a
+// colour edit may have changed any line. Until a file is loaded or edited
+// there is no table to speak of.
+void TForm1::ShowTableStatus(std::optional<int> edited_line) {
+  if (edited_line) {
+    table_check_.LineChanged(state_, *edited_line);
+  } else {
+    table_check_.Reload(state_);
+  }
+  if (state_.document == LineDocument::FromText(PlaceholderText())) return;
+  const std::vector<Finding> findings = table_check_.Findings();
+  QStringList details;
+  for (const Finding& finding : findings) details << ToScreen(FindingLine(finding));
+  table_status_->setText(
+      QString::fromStdString(StatusSummary(findings.size(), table_check_.AnotherGame())));
+  table_status_->setToolTip(details.join('\n'));
+}
+
+void TForm1::Load1Click() {
+  RunCommand([this] {
+    const auto path = dialogs_.ChooseFileToOpen();
+    if (!path) return;
+    OpenDocument(state_, FilePath(*path), ChosenVehicle());
+    ui_->Label1->clear();
+  });
+  ShowTableStatus();
+}
+
+void TForm1::Save1Click() {
+  RunCommand([this] {
+    if (const auto path = dialogs_.ChooseFileToSave()) {
+      SaveDocument(state_.document, FilePath(*path));
+    }
+  });
+}
+
+void TForm1::OpenTutorial(std::string_view page) {
+  const QString folder = PathOnScreen(TutorialFolder(
+      FilePath(start_dir_),
+      InstalledDataFolder(FilePath(QCoreApplication::applicationDirPath()), DataFolderFromPrograms),
+      page));
+  const QString path = folder + "/tutorials/" +
+                       QString::fromLatin1(page.data(), static_cast<qsizetype>(page.size()));
+#ifdef Q_OS_WIN
+  const std::string address =
+      WindowsTutorialAddress(QDir::toNativeSeparators(folder).toStdString(), page);
+  const QUrl url(QString::fromStdString(address), QUrl::TolerantMode);
+#else
+  const QUrl url = QUrl::fromLocalFile(path);
+#endif
+  RunCommand([&] {
+    if (!dialogs_.OpenPage(url)) throw HelpPageNotOpened(FilePath(path).make_preferred());
+  });
+}
+
+void TForm1::Addcolorcombination1Click() { OpenTutorial(CombinationsTutorial); }
+
+void TForm1::Addnewpurecolor1Click() { OpenTutorial(ColorsTutorial); }
+
+void TForm1::About1Click() {
+  RunCommand([this] { dialogs_.InfoMessage(std::string(AboutText)); });
+}
+
+void TForm1::ComboBox1Click() {
+  RunCommand([this] { ListCombinations(state_, ChosenVehicle()); });
+  ShowRows();
+}
+
+// The box's own search as the user types; see FindTypedVehicle. Backspace
+// leaves no vehicle chosen and lists nothing. True when the key was taken
+// here and the box must not type it too.
+bool TForm1::ComboBox1KeyPress(const QKeyEvent& key) {
+  QComboBox& box = *ui_->ComboBox1;
+  QLineEdit& edit = *box.lineEdit();
+  if (key.key() == Qt::Key_Backspace) {
+    const QString text = edit.text();
+    const int cursor = edit.cursorPosition();
+    const int selection_start = edit.selectionStart();
+    const int selection_length = edit.selectedText().size();
+    // Index -1 lists nothing; it also clears the edit, which gets its text back.
+    box.setCurrentIndex(-1);
+    edit.setText(text);
+    if (selection_start >= 0) {
+      edit.setSelection(selection_start, selection_length);
+    } else {
+      edit.setCursorPosition(cursor);
+    }
+    return false;
+  }
+  if (!IsTypedCharacter(key)) return false;
+
+  const std::optional<std::size_t> selection_start =
+      edit.hasSelectedText() ? std::optional<std::size_t>(edit.selectionStart()) : std::nullopt;
+  const auto found =
+      FindTypedVehicle(edit.text().toStdU16String(), selection_start, key.text().front().unicode());
+  if (!found) return false;
+
+  const bool changed = found->item != box.currentIndex();
+  applying_typed_vehicle_ = true;
+  box.setCurrentIndex(found->item);
+  const QString shown = QString::fromStdU16String(found->text);
+  edit.setText(shown);
+  const auto rest_start = static_cast<int>(found->selection_start);
+  edit.setSelection(rest_start, static_cast<int>(shown.size()) - rest_start);
+  applying_typed_vehicle_ = false;
+  if (changed) ComboBox1Click();
+  return true;
+}
+
+void TForm1::ListView1Click() {
+  const CombinationList& list = *ui_->ListView1;
+  const bool any_selected = list.selectionModel()->hasSelection();
+  const QModelIndex focused = list.currentIndex();
+  SwatchesAndEdits view(*ui_);
+  RunCommand([&] {
+    ClickCombinationRow(state_, any_selected,
+                        focused.isValid() ? std::optional<int>(focused.row()) : std::nullopt, view);
+  });
+}
+
+void TForm1::PreviewPaletteSwatch(const QLineEdit& number, ColorSwatch& swatch) {
+  RunCommand([&] {
+    if (const auto color = PreviewPaletteColor(state_, FromScreen(number.text()))) {
+      swatch.SetColor(*color);
+    }
+  });
+}
+
+void TForm1::Edit1KeyUp() { PreviewPaletteSwatch(*ui_->Edit1, *ui_->Panel1); }
+
+void TForm1::Edit2KeyUp() { PreviewPaletteSwatch(*ui_->Edit2, *ui_->Panel2); }
+
+void TForm1::Edit3KeyUp() {
+  RunCommand([this] {
+    const auto color =
+        PreviewNewColor(FromScreen(ui_->Edit3->text()), FromScreen(ui_->Edit4->text()),
+                        FromScreen(ui_->Edit5->text()));
+    if (color) ui_->Panel3->SetColor(*color);
+  });
+}
+
+void TForm1::AddButtonClick() {
+  RunCommand([this] {
+    AddTypedCombination(state_, dialogs_, ChosenVehicle(), FromScreen(ui_->Edit1->text()),
+                        FromScreen(ui_->Edit2->text()));
+  });
+  ShowTableStatus(state_.VehicleLine);
+  ShowRows();
+}
+
+void TForm1::DeleteButtonClick() {
+  RunCommand([this] { DeletePickedCombination(state_, dialogs_, ChosenVehicle()); });
+  ShowTableStatus(state_.VehicleLine);
+  ShowRows();
+}
+
+void TForm1::AddColorButtonClick() {
+  RunCommand([this] {
+    AddTypedColor(state_, dialogs_, FromScreen(ui_->Edit3->text()), FromScreen(ui_->Edit4->text()),
+                  FromScreen(ui_->Edit5->text()));
+  });
+  ShowTableStatus();
+}
+
+void TForm1::Button2Click() {
+  RunCommand([this] { DeleteTypedColor(state_, dialogs_, FromScreen(ui_->Edit6->text())); });
+  ShowTableStatus();
+}
+
+}  // namespace tintwright

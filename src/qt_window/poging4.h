@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "checks/table_check.h"
+#include "document/editor_state.h"
+#include "qt_window/window_dialogs.h"
+#include "window_rules/typed_keys.h"
+
+namespace Ui {
+class TForm1;
+}
+
+class QLabel;
+class QLineEdit;
+
+namespace tintwright {
+
+class ColorSwatch;
+
+// The editor's one window. It holds the program's state and wires the
+// controls and menu commands to the core: every handler reads its controls,
+// runs the core through RunCommand and shows the result.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(WindowDialogs& dialogs, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  const EditorState& State() const { return state_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+  void Load1Click();
+  void Save1Click();
+  void Addcolorcombination1Click();
+  void Addnewpurecolor1Click();
+  void About1Click();
+  void ComboBox1Click();
+  bool ComboBox1KeyPress(const QKeyEvent& key);
+  void ListView1Click();
+  void Edit1KeyUp();
+  void Edit2KeyUp();
+  void Edit3KeyUp();
+  void PreviewPaletteSwatch(const QLineEdit& number, ColorSwatch& swatch);
+  void AddButtonClick();
+  void DeleteButtonClick();
+  void AddColorButtonClick();
+  void Button2Click();
+
+  // Runs one command; a failure ends it and is shown as the error report.
+  void RunCommand(const std::function<void()>& command);
+  void ShowRows();
+  // The status after a load or an edit; a pair edit names the line it
+  // rewrote, so only that line is read again.
+  void ShowTableStatus(std::optional<int> edited_line = std::nullopt);
+  void OpenTutorial(std::string_view page);
+  int ChosenVehicle() const;
+
+  std::unique_ptr<Ui::TForm1> ui_;
+  QLabel* table_status_;
+  WindowDialogs& dialogs_;
+  EditorState state_;
+  QString start_dir_;
+  TableCheck table_check_;
+  // Shared by the five colour edits: only the focused one receives keys.
+  TypedKeys typed_keys_;
+  bool applying_typed_vehicle_ = false;
+  bool outer_geometry_set_ = false;
+};
+
+}  // namespace tintwright

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window_rules/table_status.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/windows1251.h"
+
+namespace tintwright {
+namespace {
+
+struct SummaryCase {
+  std::size_t finding_count;
+  bool another_game;
+  std::string summary;
+};
+
+TEST(StatusSummary, SaysWhetherAndWhereTheGameReadsOtherwise) {
+  const std::vector<SummaryCase> cases = {
+      {0, false, "Игра читает таблицу так же, как редактор."},
+      {1, false,
+       "Игра читает таблицу иначе, чем редактор. Расхождений: 1 (подробности в подсказке)."},
+      {3, false,
+       "Игра читает таблицу иначе, чем редактор. Расхождений: 3 (подробности в подсказке)."},
+      {104, true, "Похоже, это таблица другой игры. Расхождений: 104 (подробности в подсказке)."},
+  };
+  for (const auto& [finding_count, another_game, summary] : cases) {
+    SCOPED_TRACE(finding_count);
+    EXPECT_EQ(StatusSummary(finding_count, another_game), summary);
+  }
+}
+
+TEST(FindingLine, NamesTheLineAndKeepsTheFilesBytes) {
+  EXPECT_EQ(FindingLine({41, "the game reads \xCC\xE0\xF8\xE8\xED\xE0"}),
+            Windows1251FromUtf8("строка 41: the game reads Машина"));
+}
+
+}  // namespace
+}  // namespace tintwright
