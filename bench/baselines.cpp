@@ -93,8 +93,8 @@ Text ReadWithCrLfBreaksByCoreScan(const std::string& path) {
   const Text in = ReadWhole(path);
   Text out{std::make_unique_for_overwrite<char[]>(in.size * 2), 0};
   char* to = out.bytes.get();
-  FilePieces scan(std::string_view(in.bytes.get(), in.size));
-  FilePieces::Piece piece{};
+  FileLines scan(std::string_view(in.bytes.get(), in.size));
+  FileLines::Line piece{};
   for (bool first = true; scan.Next(piece); first = false) {
     if (!first) {
       *to++ = '\r';

@@ -13,6 +13,8 @@
 #include <utility>
 
 #include "document/bytes/byte_scan.h"
+#include "document/bytes/gathered_writes.h"
+#include "document/bytes/packed_lines.h"
 #include "document/editor_error.h"
 
 namespace tintwright {
@@ -77,50 +79,9 @@ LineDocument LineDocument::FromCountedFileBytes(ByteBuffer bytes, std::size_t br
     CheckAddressable(piece_count);
     std::vector<Piece> pieces;
     pieces.reserve(piece_count);
-    // Lines move left over the bytes halving dropped before them, and a
-    // lone break becomes CR LF once enough has been dropped to make room for
-    // it: the text then lies in the buffer as a save writes it, one run with
-    // no gaps, which goes to the file without being copied. Lines move a
-    // stretch at a time, from one halved line or widened break to the next,
-    // and nothing is written over bytes the scan has yet to read.
-    char* const data = bytes.data();
-    std::size_t stretch = 0;  // where the lines not yet moved start
-    std::size_t to = 0;       // and where they go
-    const auto move_stretch = [&](std::size_t end) {
-      if (to != stretch) std::memmove(data + to, data + stretch, end - stretch);
-      to += end - stretch;
-    };
-    FilePieces scan(bytes.view());
-    FilePieces::Piece piece{};
-    while (scan.Next(piece)) {
-      const std::size_t shift = stretch - to;
-      std::size_t end = piece.end;
-      // Line 0 keeps its blank runs.
-      if (blank_runs == BlankRuns::kHalved &&
-          piece.first_double_blank != FilePieces::kNoDoubleBlank && !pieces.empty()) {
-        // No two blanks stand together before the first pair, so halving can start there.
-        const std::size_t from = piece.first_double_blank;
-        end = from + HalveBlankRuns(std::span<char>(data + from, piece.end - from));
-      }
-      pieces.push_back(BufferPiece(piece.begin - shift, end - shift));
-      if (piece.end == bytes.size()) {
-        move_stretch(end);
-        break;
-      }
-      const bool cr_lf =
-          data[piece.end] == '\r' && piece.end + 1 < bytes.size() && data[piece.end + 1] == '\n';
-      const std::size_t next_begin = piece.end + (cr_lf ? 2 : 1);
-      const bool widened = !cr_lf && next_begin - (end - shift) >= kBreak.size();
-      if (end == piece.end && !widened) continue;
-      move_stretch(end);
-      if (widened) {
-        data[to++] = '\r';
-        data[to++] = '\n';
-        stretch = next_begin;
-      } else {
-        stretch = piece.end;  // the break moves with the lines after it
-      }
-    }
+    PackLines(
+        std::span<char>(bytes.data(), bytes.size()), blank_runs == BlankRuns::kHalved,
+        [&](std::size_t begin, std::size_t end) { pieces.push_back(BufferPiece(begin, end)); });
     document.pieces_ = std::move(pieces);
     document.buffer_ = std::move(bytes);
   } catch (const std::bad_alloc&) {
@@ -170,28 +131,8 @@ bool LineDocument::ForEachPart(Visit visit) const {
 }
 
 bool LineDocument::WriteText(const std::function<bool(std::string_view)>& write) const {
-  // Parts shorter than this are gathered and handed over together: a file
-  // with many edited lines, or lone CR or LF breaks, falls into short runs,
-  // and a call per run costs more than copying it. Longer parts go as they
-  // are, with no copy at all.
-  constexpr std::size_t kGatheredSize = 256 * 1024;
-  std::unique_ptr<char[]> gathered;  // allocated at the first short part
-  std::size_t gathered_size = 0;
-  const auto flush = [&] {
-    const bool written =
-        gathered_size == 0 || write(std::string_view(gathered.get(), gathered_size));
-    gathered_size = 0;
-    return written;
-  };
-  return ForEachPart([&](std::string_view part) {
-           if (gathered_size + part.size() > kGatheredSize && !flush()) return false;
-           if (part.size() >= kGatheredSize) return write(part);
-           if (!gathered) gathered = std::make_unique_for_overwrite<char[]>(kGatheredSize);
-           std::memcpy(gathered.get() + gathered_size, part.data(), part.size());
-           gathered_size += part.size();
-           return true;
-         }) &&
-         flush();
+  GatheredWrites writes(write);
+  return ForEachPart([&](std::string_view part) { return writes.Add(part); }) && writes.Flush();
 }
 
 std::string LineDocument::Text() const {

@@ -7,10 +7,17 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64)
+// Every x86-64 processor compares sixteen bytes in one SSE2 instruction; any
+// other processor, or a build with TINTWRIGHT_SCALAR_KERNEL (which CI uses to
+// test these paths), takes the scalar paths.
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(TINTWRIGHT_SCALAR_KERNEL)
+#define TINTWRIGHT_SSE2 1
 #include <emmintrin.h>
 #endif
-#if defined(__GNUC__) && defined(__x86_64__)
+// Where the compiler can build a function for SSSE3 alone, the processor is
+// asked at run time whether it has the byte shuffle.
+#if defined(TINTWRIGHT_SSE2) && defined(__GNUC__) && defined(__x86_64__)
+#define TINTWRIGHT_SHUFFLES_BYTES 1
 #include <tmmintrin.h>
 #endif
 
@@ -22,8 +29,7 @@ constexpr std::size_t kBlockSize = 16;
 // One bit per byte of a block: bit k stands for byte k.
 using Mask = std::uint32_t;
 
-#if defined(__SSE2__) || defined(_M_X64)
-// Every x86-64 processor compares sixteen bytes in one instruction.
+#ifdef TINTWRIGHT_SSE2
 class Block {
  public:
   explicit Block(const char* at) : bytes_(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))) {}
@@ -88,7 +94,7 @@ std::size_t FindDoubleBlank(std::string_view bytes) {
   return end == bytes.size() ? end : end - 1;
 }
 
-inline void FilePieces::Take(const char* block_bytes, std::uint32_t valid) {
+inline void FileLines::Take(const char* block_bytes, std::uint32_t valid) {
   const Block block(block_bytes);
   const Mask crs = block.Where('\r');
   // The LF of a CR LF pair is part of the CR's break.
@@ -98,7 +104,7 @@ inline void FilePieces::Take(const char* block_bytes, std::uint32_t valid) {
   block_end_ += kBlockSize;
 }
 
-inline bool FilePieces::TakeNextBlock() {
+inline bool FileLines::TakeNextBlock() {
   if (block_end_ + kBlockSize <= bytes_.size()) {
     Take(bytes_.data() + block_end_, 0xFFFF);
     return true;
@@ -112,18 +118,17 @@ inline bool FilePieces::TakeNextBlock() {
   return true;
 }
 
-bool FilePieces::Next(Piece& piece) {
+bool FileLines::Next(Line& line) {
   if (done_) return false;
-  piece = {piece_begin_, bytes_.size(), kNoDoubleBlank};
+  line = {line_begin_, bytes_.size(), kNoDoubleBlank};
   for (;;) {
     const std::size_t block_begin = block_end_ - kBlockSize;
-    // Pairs of blanks in this piece, up to its break if the block holds it.
+    // Pairs of blanks in this line, up to its break if the block holds it.
     const Mask before_break = breaks_ == 0 ? ~Mask{0} : (breaks_ & (0 - breaks_)) - 1;
     const Mask pairs = pair_ends_ & before_break;
-    if (pairs != 0 && piece.first_double_blank == kNoDoubleBlank) {
+    if (pairs != 0 && line.first_double_blank == kNoDoubleBlank) {
       // A pair is found by its second blank.
-      piece.first_double_blank =
-          block_begin + static_cast<std::size_t>(std::countr_zero(pairs)) - 1;
+      line.first_double_blank = block_begin + static_cast<std::size_t>(std::countr_zero(pairs)) - 1;
     }
     pair_ends_ &= ~before_break;
     if (breaks_ == 0) {
@@ -133,14 +138,14 @@ bool FilePieces::Next(Piece& piece) {
     }
     const std::size_t at = block_begin + static_cast<std::size_t>(std::countr_zero(breaks_));
     breaks_ &= breaks_ - 1;
-    piece.end = at;
+    line.end = at;
     const bool cr_lf = bytes_[at] == '\r' && at + 1 < bytes_.size() && bytes_[at + 1] == '\n';
-    piece_begin_ = at + (cr_lf ? 2 : 1);
+    line_begin_ = at + (cr_lf ? 2 : 1);
     return true;
   }
 }
 
-#if defined(__SSE2__) || defined(_M_X64)
+#ifdef TINTWRIGHT_SSE2
 std::size_t CountBreaks(std::string_view bytes) {
   // Sixteen byte-wide counters, one per position in a block, summed into
   // `breaks` before any of them can overflow.
@@ -186,7 +191,6 @@ std::size_t CountBreaks(std::string_view bytes) {
   });
   return breaks;
 }
-
 #endif
 
 void BreakCounter::Add(std::string_view part) {
@@ -215,9 +219,7 @@ Mask DroppedBlanks(Mask blanks, bool& unpaired_before) {
   return dropped;
 }
 
-#if defined(__GNUC__) && defined(__x86_64__)
-#define TINTWRIGHT_SHUFFLES_BYTES 1
-
+#ifdef TINTWRIGHT_SHUFFLES_BYTES
 // For each set of dropped bytes of an eight-byte half block, the positions
 // of the kept ones in order, and how many there are.
 struct KeptPositions {
@@ -253,21 +255,21 @@ __attribute__((target("ssse3"))) std::size_t ShuffleKept(const char* block, Mask
   return std::size_t{kKeptPositions.count[low]} + kKeptPositions.count[high];
 }
 
-bool CanShuffle(KeptBytes move) {
+bool CanShuffle() {
   static const bool has_ssse3 = __builtin_cpu_supports("ssse3");
-  return move == KeptBytes::kFastest && has_ssse3;
+  return has_ssse3;
 }
 #endif
 
 }  // namespace
 
-std::size_t HalveBlankRuns(std::span<char> bytes, [[maybe_unused]] KeptBytes move) {
+std::size_t HalveBlankRuns(std::span<char> bytes) {
   char* const data = bytes.data();
   std::size_t kept = 0;
   std::size_t at = 0;
   bool unpaired_blank = false;  // the last byte kept is a blank still without a partner
 #ifdef TINTWRIGHT_SHUFFLES_BYTES
-  const bool shuffles = CanShuffle(move);
+  const bool shuffles = CanShuffle();
 #endif
   for (; at + kBlockSize <= bytes.size(); at += kBlockSize) {
     // Read whole before anything is written: the kept bytes move left over it.

@@ -17,23 +17,23 @@ namespace tintwright {
 // its size if none.
 std::size_t FindDoubleBlank(std::string_view bytes);
 
-// The pieces file bytes fall into, one after each CR LF, lone CR or lone LF
-// and one more at the end, found in one pass that also sees where each piece
+// The lines file bytes fall into, one before each CR LF, lone CR or lone LF
+// and one more at the end, found in one pass that also sees where each line
 // has its first two blanks next to each other.
-class FilePieces {
+class FileLines {
  public:
   static constexpr std::size_t kNoDoubleBlank = static_cast<std::size_t>(-1);
 
-  struct Piece {
+  struct Line {
     std::size_t begin;
     std::size_t end;
     std::size_t first_double_blank;  // or kNoDoubleBlank
   };
 
-  explicit FilePieces(std::string_view bytes) : bytes_(bytes) {}
+  explicit FileLines(std::string_view bytes) : bytes_(bytes) {}
 
-  // The next piece, or false after the last.
-  bool Next(Piece& piece);
+  // The next line, or false after the last.
+  bool Next(Line& line);
 
  private:
   // Makes the sixteen bytes at `block` the current block, of which the bits
@@ -49,7 +49,7 @@ class FilePieces {
   std::uint32_t pair_ends_ = 0;  // the second blank of two next to each other
   bool cr_before_ = false;       // whether the byte before the current block is a CR
   bool blank_before_ = false;    // or a blank
-  std::size_t piece_begin_ = 0;
+  std::size_t line_begin_ = 0;
   bool done_ = false;
 };
 
@@ -68,14 +68,11 @@ class BreakCounter {
   bool cr_last_ = false;
 };
 
-// How HalveBlankRuns moves the kept bytes of a block that loses some:
-// kFastest with one byte shuffle where the processor has one (SSSE3), else
-// one by one; kOneByOne always one by one, as on a processor without it.
-enum class KeptBytes { kFastest, kOneByOne };
-
 // Halves every run of blanks where the bytes lie: each pair of blanks,
 // scanned left to right without rescanning, becomes one blank, so a run of k
-// blanks keeps ceil(k/2). Returns how many bytes are kept.
-std::size_t HalveBlankRuns(std::span<char> bytes, KeptBytes move = KeptBytes::kFastest);
+// blanks keeps ceil(k/2). Returns how many bytes are kept. The kept bytes of
+// a block that loses some move with one byte shuffle where the processor has
+// one (SSSE3), else one by one.
+std::size_t HalveBlankRuns(std::span<char> bytes);
 
 }  // namespace tintwright

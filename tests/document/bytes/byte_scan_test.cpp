@@ -40,14 +40,14 @@ TEST(ByteScan, FindsPairsWhereverTheyFallInABlock) {
 }
 
 struct Expected {
-  std::vector<FilePieces::Piece> pieces;
+  std::vector<FileLines::Line> pieces;
   std::string halved;  // every piece with its blank runs halved, breaks kept
 };
 
 // The pieces and halving worked out a byte at a time, the plain way.
 Expected WorkedOut(const std::string& bytes) {
   Expected expected;
-  FilePieces::Piece piece{0, 0, FilePieces::kNoDoubleBlank};
+  FileLines::Line piece{0, 0, FileLines::kNoDoubleBlank};
   bool blank_kept = false;  // the last byte kept is a blank still without a partner
   for (std::size_t at = 0; at <= bytes.size(); ++at) {
     if (at == bytes.size() || bytes[at] == '\r' || bytes[at] == '\n') {
@@ -57,12 +57,12 @@ Expected WorkedOut(const std::string& bytes) {
       const std::size_t width = bytes.compare(at, 2, "\r\n") == 0 ? 2 : 1;
       expected.halved += bytes.substr(at, width);
       at += width - 1;
-      piece = {at + 1, 0, FilePieces::kNoDoubleBlank};
+      piece = {at + 1, 0, FileLines::kNoDoubleBlank};
       blank_kept = false;
       continue;
     }
     if (bytes[at] == ' ' && at > piece.begin && bytes[at - 1] == ' ' &&
-        piece.first_double_blank == FilePieces::kNoDoubleBlank) {
+        piece.first_double_blank == FileLines::kNoDoubleBlank) {
       piece.first_double_blank = at - 1;
     }
     if (bytes[at] == ' ' && blank_kept) {
@@ -95,23 +95,19 @@ TEST(ByteScan, PiecesBreakCountsAndHalvingAgreeWithAByteAtATimeReading) {
     counter.Add(std::string_view(bytes).substr(0, split));
     counter.Add(std::string_view(bytes).substr(split));
     EXPECT_EQ(counter.Breaks(), expected.pieces.size() - 1) << "split at " << split;
-    FilePieces scan(bytes);
+    FileLines scan(bytes);
     std::string halved = bytes;
     std::string joined;
-    FilePieces::Piece piece{};
+    FileLines::Line piece{};
     std::size_t count = 0;
     while (scan.Next(piece)) {
       ASSERT_LT(count, expected.pieces.size());
-      const FilePieces::Piece& want = expected.pieces[count++];
+      const FileLines::Line& want = expected.pieces[count++];
       EXPECT_EQ(piece.begin, want.begin);
       EXPECT_EQ(piece.end, want.end);
       EXPECT_EQ(piece.first_double_blank, want.first_double_blank);
       const std::span<char> line(halved.data() + piece.begin, piece.end - piece.begin);
-      // Both ways of moving the kept bytes, whichever this processor takes.
-      std::string one_by_one(line.begin(), line.end());
-      one_by_one.resize(HalveBlankRuns(one_by_one, KeptBytes::kOneByOne));
       const std::size_t kept = HalveBlankRuns(line);
-      EXPECT_EQ(std::string_view(line.data(), kept), one_by_one);
       joined.append(line.data(), kept);
       if (piece.end < bytes.size()) joined += bytes[piece.end];
       if (piece.end + 1 < bytes.size() && bytes.compare(piece.end, 2, "\r\n") == 0) joined += '\n';
