@@ -29,29 +29,36 @@ std::string_view TakeWord(std::string_view& rest) {
   return word;
 }
 
+// The value of the decimal digits from `at` on, which it moves past them.
+// C leaves values beyond the int range undefined; they are clamped to one
+// past it here, and lie outside any palette either way.
+long long TakeDigits(std::string_view text, std::size_t& at) {
+  long long magnitude = 0;
+  for (; at < text.size() && IsDecimalDigit(text[at]); ++at) {
+    magnitude = std::min(magnitude * 10 + (text[at] - '0'), 1LL + INT_MAX);
+  }
+  return magnitude;
+}
+
 // One "%d": blanks, an optional sign, then at least one digit. On failure
-// nothing is taken. C leaves values beyond the int range undefined; they are
-// clamped here, and lie outside any palette either way.
+// nothing is taken.
 std::optional<int> ScanInteger(std::string_view& rest) {
   std::string_view text = rest;
   SkipScanBlanks(text);
   const bool negative = !text.empty() && text.front() == '-';
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
   if (text.empty() || !IsDecimalDigit(text.front())) return std::nullopt;
-  long long magnitude = 0;
-  while (!text.empty() && IsDecimalDigit(text.front())) {
-    magnitude = std::min(magnitude * 10 + (text.front() - '0'), 1LL + INT_MAX);
-    text.remove_prefix(1);
-  }
-  rest = text;
+  std::size_t end = 0;
+  const long long magnitude = TakeDigits(text, end);
+  rest = text.substr(end);
   return static_cast<int>(
       std::clamp(negative ? -magnitude : magnitude, 1LL * INT_MIN, 1LL * INT_MAX));
 }
 
-// The game turns commas into blanks and then skips every byte of code 32 or
-// below at the start of the line. The scans take commas (and CRs) for blanks
-// where they meet them, so only the start needs skipping here, without a copy.
-std::string_view GameText(std::string_view line) {
+// Where the game starts scanning the line: it turns commas into blanks and
+// then skips every byte of code 32 or below at the start of the line. The scans take commas (and
+// CRs) for blanks where they meet them, so only the start needs skipping here, without a copy.
+std::string_view ScanStart(std::string_view line) {
   while (!line.empty() && (static_cast<unsigned char>(line.front()) <= ' ' || line.front() == ','))
     line.remove_prefix(1);
   return line;
@@ -60,7 +67,7 @@ std::string_view GameText(std::string_view line) {
 }  // namespace
 
 LineRole RoleOfLine(GameSection section, std::string_view line) {
-  const std::string_view text = GameText(line);
+  const std::string_view text = ScanStart(line);
   if (text.empty() || text.starts_with('#')) return LineRole::Skipped;
   switch (section) {
     case GameSection::None:
@@ -106,7 +113,7 @@ GameReading ReadAsTheGame(const LineDocument& document) {
 }
 
 GameVehicleLine ReadVehicleLine(int line, std::string_view text) {
-  text = GameText(text);
+  text = ScanStart(text);
   GameVehicleLine vehicle;
   vehicle.line = line;
   vehicle.name = TakeWord(text);
@@ -116,7 +123,7 @@ GameVehicleLine ReadVehicleLine(int line, std::string_view text) {
 }
 
 std::string_view VehicleNameOf(std::string_view text) {
-  text = GameText(text);
+  text = ScanStart(text);
   return TakeWord(text);
 }
 
@@ -133,7 +140,7 @@ int PairsRead(const GameVehicleLine& vehicle) {
 // One pass over the bytes, since a full check passes over every line of the
 // table this way.
 bool IsPlainVehicleLine(std::string_view line, std::optional<int> color_count) {
-  const std::string_view text = GameText(line);
+  const std::string_view text = ScanStart(line);
   // Past bytes the game skips at the start (where a comma would be a field
   // of the editor's), the name must run to the first comma, as the editor's
   // first field does.
@@ -154,10 +161,7 @@ bool IsPlainVehicleLine(std::string_view line, std::optional<int> color_count) {
     const bool negative = at < size && text[at] == '-';
     if (at < size && (text[at] == '-' || text[at] == '+')) ++at;
     if (at == size || !IsDecimalDigit(text[at])) return false;
-    long long magnitude = 0;
-    for (; at < size && IsDecimalDigit(text[at]); ++at) {
-      magnitude = std::min(magnitude * 10 + (text[at] - '0'), 1LL + INT_MAX);
-    }
+    const long long magnitude = TakeDigits(text, at);
     skip_blanks();
     if ((at < size && text[at] != ',') || ++numbers > MaxNumbersPerVehicle) return false;
     const bool below_zero = negative && magnitude != 0;

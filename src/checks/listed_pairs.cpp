@@ -8,34 +8,16 @@
 #include <string>
 
 #include "document/editor_state.h"
-#include "document/fields.h"
+#include "editing/combinations.h"
 
 namespace tintwright {
 namespace {
-
-// The editor's rows for the line: its comma-separated fields after the name,
-// two by two. (A line with an odd number of commas fails to list at all, but
-// its pairs are still the fields the user reads and edits.) A line that ends
-// in a comma leaves the last row without its second number.
-std::vector<CombinationRow> EditorRows(std::string_view line) {
-  const LineFields fields(line);
-  const int commas = static_cast<int>(fields.CommaCount());
-  std::vector<CombinationRow> rows;
-  for (int d = 1; d <= commas / 2; ++d) {
-    CombinationRow& row = rows.emplace_back();
-    row.first = fields.Field(2 * d - 2);
-    const bool second_missing = 2 * d == commas && line.ends_with(',');
-    if (second_missing) break;
-    row.second = fields.Field(2 * d - 1);
-  }
-  return rows;
-}
 
 bool ReadsAs(const std::optional<std::string>& text, int number) {
   return text && WholeGameInteger(*text) == number;
 }
 
-std::string PairCount(int pairs) {
+std::string PairsText(int pairs) {
   return std::to_string(pairs) + (pairs == 1 ? " pair" : " pairs");
 }
 
@@ -52,7 +34,9 @@ bool FewerPairsToldElsewhere(const GameVehicleLine& vehicle, int listed) {
 void AddListedPairFinding(std::string_view line, const GameVehicleLine& vehicle,
                           std::vector<Finding>& findings) {
   const int read = PairsRead(vehicle);
-  const std::vector<CombinationRow> rows = EditorRows(line);
+  // A line with an odd number of commas fails to list at all, but its pairs
+  // are still the fields the user reads and edits.
+  const std::vector<CombinationRow> rows = PairRows(line);
   const int listed = static_cast<int>(rows.size());
   for (int d = 0; d < std::min(listed, read); ++d) {
     const CombinationRow& row = rows[d];
@@ -66,7 +50,7 @@ void AddListedPairFinding(std::string_view line, const GameVehicleLine& vehicle,
     return;
   }
   if (listed != read && !FewerPairsToldElsewhere(vehicle, listed)) {
-    findings.push_back({vehicle.line + 1, "the editor takes " + PairCount(listed) +
+    findings.push_back({vehicle.line + 1, "the editor takes " + PairsText(listed) +
                                               " from this line, the game reads " +
                                               std::to_string(read)});
   }

@@ -8,19 +8,19 @@
 namespace tintwright {
 namespace {
 
-using Piece = EditorError::Piece;
+using Part = EditorError::Part;
 
 // "<what> <path>", and ": <reason>" when there is one.
 EditorError FileFailure(const std::string& what, const std::filesystem::path& path,
                         const std::string& reason) {
-  std::vector<Piece> pieces = {Piece::Text(what + " "), Piece::Path(path)};
-  if (!reason.empty()) pieces.push_back(Piece::Text(": " + reason));
-  return EditorError(std::move(pieces));
+  std::vector<Part> parts = {Part::Text(what + " "), Part::Path(path)};
+  if (!reason.empty()) parts.push_back(Part::Text(": " + reason));
+  return EditorError(std::move(parts));
 }
 
-std::string Joined(const std::vector<Piece>& pieces) {
+std::string Joined(const std::vector<Part>& parts) {
   std::string message;
-  for (const Piece& piece : pieces) message += piece.is_path ? PathText(piece.path) : piece.text;
+  for (const Part& part : parts) message += part.is_path ? PathText(part.path) : part.text;
   return message;
 }
 
@@ -31,10 +31,10 @@ std::string PathText(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-EditorError::EditorError(std::vector<Piece> pieces) : EditorError(pieces, Joined(pieces)) {}
+EditorError::EditorError(std::vector<Part> parts) : EditorError(parts, Joined(parts)) {}
 
-EditorError::EditorError(std::vector<Piece> pieces, std::string message)
-    : std::runtime_error(message), pieces_(std::move(pieces)), message_(std::move(message)) {}
+EditorError::EditorError(std::vector<Part> parts, std::string message)
+    : std::runtime_error(message), parts_(std::move(parts)), message_(std::move(message)) {}
 
 EditorError CannotOpenFile(const std::filesystem::path& path, const std::string& reason) {
   return FileFailure("Cannot open file", path, reason);
@@ -48,15 +48,15 @@ EditorError StreamWriteError() { return EditorError("Stream write error"); }
 
 EditorError FileNotRestored(const std::filesystem::path& path,
                             const std::filesystem::path& recovery) {
-  std::vector<Piece> pieces = {Piece::Text(StreamWriteError().Message() + ". "), Piece::Path(path),
-                               Piece::Text(" could not be put back as it was and is damaged")};
+  std::vector<Part> parts = {Part::Text(StreamWriteError().Message() + ". "), Part::Path(path),
+                             Part::Text(" could not be put back as it was and is damaged")};
   if (recovery.empty()) {
-    pieces.push_back(Piece::Text("; its old contents could not be kept"));
+    parts.push_back(Part::Text("; its old contents could not be kept"));
   } else {
-    pieces.push_back(Piece::Text("; its old contents are kept in "));
-    pieces.push_back(Piece::Path(recovery));
+    parts.push_back(Part::Text("; its old contents are kept in "));
+    parts.push_back(Part::Path(recovery));
   }
-  return EditorError(std::move(pieces));
+  return EditorError(std::move(parts));
 }
 
 EditorError TextExceedsCapacity() { return EditorError("Text exceeds memo capacity"); }

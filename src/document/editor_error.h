@@ -21,28 +21,28 @@ std::string PathText(const std::filesystem::path& path);
 //
 // The paths a message quotes are kept apart as well: the rest of a message is
 // in the document's code page, and the window shows each path as the file
-// system names it. Pieces() gives the message in order, text and paths.
+// system names it. Parts() gives the message in order, text and paths.
 class EditorError : public std::runtime_error {
  public:
-  struct Piece {
+  struct Part {
     std::string text;  // document code page; empty for a path
     std::filesystem::path path;
     bool is_path = false;
 
-    static Piece Text(std::string text) { return Piece{std::move(text), {}, false}; }
-    static Piece Path(std::filesystem::path path) { return Piece{{}, std::move(path), true}; }
+    static Part Text(std::string text) { return Part{std::move(text), {}, false}; }
+    static Part Path(std::filesystem::path path) { return Part{{}, std::move(path), true}; }
   };
 
-  explicit EditorError(const std::string& message) : EditorError({Piece::Text(message)}) {}
-  explicit EditorError(std::vector<Piece> pieces);
+  explicit EditorError(const std::string& message) : EditorError({Part::Text(message)}) {}
+  explicit EditorError(std::vector<Part> parts);
 
   const std::string& Message() const { return message_; }
-  const std::vector<Piece>& Pieces() const { return pieces_; }
+  const std::vector<Part>& Parts() const { return parts_; }
 
  private:
-  EditorError(std::vector<Piece> pieces, std::string message);
+  EditorError(std::vector<Part> parts, std::string message);
 
-  std::vector<Piece> pieces_;
+  std::vector<Part> parts_;
   std::string message_;
 };
 

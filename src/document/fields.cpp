@@ -46,6 +46,4 @@ std::string LineFields::Field(int k) const {
   throw ListIndexOutOfBounds(wanted);
 }
 
-std::string GetField(std::string_view text, int k) { return LineFields(text).Field(k); }
-
 }  // namespace tintwright

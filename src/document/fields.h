@@ -36,7 +36,4 @@ class LineFields {
   std::size_t comma_count_ = 0;
 };
 
-// One field of a line, as LineFields(text).Field(k) reads it.
-std::string GetField(std::string_view text, int k);
-
 }  // namespace tintwright

@@ -3,8 +3,6 @@
 
 #include "document/file_replace.h"
 
-#include <random>
-
 #include "document/editor_error.h"
 #include "document/in_place_rewrite.h"
 #include "document/save_file_handles.h"
@@ -43,12 +41,12 @@ void RefuseUnwritable(const fs::path& path, const fs::path& target, const FileCa
 }
 
 // The file name is cut short so a long one still leaves room for the suffix.
-fs::path SiblingName(const fs::path& target, unsigned long long tag) {
+fs::path SiblingName(const fs::path& target) {
   static constexpr std::size_t kLongestKeptName = 100;
   const fs::path::string_type name = target.filename().native().substr(0, kLongestKeptName);
   fs::path sibling = target.parent_path() / ".";
   sibling += name;
-  return sibling += ".saving-" + HexTag(tag);
+  return sibling += ".saving-" + RandomTag();
 }
 
 // Whether a failed create was the folder refusing new files. A call that
@@ -63,10 +61,8 @@ bool RefusedForPermission(const std::error_code& reason) {
 // `refusal` says why.
 std::FILE* CreateSibling(const fs::path& target, const FileCalls& calls, fs::path& created,
                          std::error_code& refusal) {
-  std::random_device seed;
-  std::mt19937_64 tags(static_cast<unsigned long long>(seed()) << 32 | seed());
   for (int attempt = 0; attempt < 8; ++attempt) {
-    created = SiblingName(target, tags());
+    created = SiblingName(target);
     // "x": fail rather than reuse a name that already exists.
     if (std::FILE* file = calls.open(created, "wbx", refusal)) return file;
     std::error_code ignored;
@@ -98,7 +94,7 @@ void ReplaceFileContents(const fs::path& path, const ByteSource& source, const F
   // The source hands over large pieces (the document gathers its short runs
   // itself), so each goes to the system as it is: a stream buffer would only
   // copy every byte once more.
-  NewFile file(sibling, sibling_path, calls);
+  CreatedFile file(sibling, sibling_path, calls);
   std::setvbuf(file.get(), nullptr, _IONBF, 0);
   if (!WriteFlushed(file.get(), source, calls) || !calls.sync(file.get()) || !file.Close()) {
     throw StreamWriteError();

@@ -4,7 +4,6 @@
 #include "document/in_place_rewrite.h"
 
 #include <cerrno>
-#include <random>
 #include <string_view>
 #include <system_error>
 
@@ -31,11 +30,6 @@ bool Overwrite(std::FILE* file, const fs::path& target, const ByteSource& source
   return !error && calls.sync(file);
 }
 
-std::string RandomTag() {
-  std::random_device seed;
-  return HexTag(seed() | static_cast<unsigned long long>(seed()) << 32);
-}
-
 // The old bytes in a new file of the recovery folder, or the empty path when
 // they could not all be put there.
 fs::path KeepRecoveryCopy(const fs::path& target, std::string_view old_bytes,
@@ -47,7 +41,7 @@ fs::path KeepRecoveryCopy(const fs::path& target, std::string_view old_bytes,
   std::error_code ignored;
   std::FILE* opened = calls.open(copy, "wbx", ignored);
   if (opened == nullptr) return {};
-  NewFile file(opened, copy, calls);
+  CreatedFile file(opened, copy, calls);
   if (!WriteFlushed(file.get(), BytesOf(old_bytes), calls) || !calls.sync(file.get()) ||
       !file.Close()) {
     return {};
@@ -64,7 +58,7 @@ void RewriteInPlace(const fs::path& path, const fs::path& target, const ByteSour
   std::error_code error;
   std::FILE* opened = calls.open(target, "r+b", error);
   if (opened == nullptr) throw CannotCreateFile(path, FailureReason(error));
-  OpenFile file(opened, calls);
+  FileHandle file(opened, calls);
   errno = 0;
   const std::string old_bytes = ReadToEnd(file.get());
   if (std::ferror(file.get())) {

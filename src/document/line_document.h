@@ -38,7 +38,9 @@ class LineDocument {
 
   // File bytes: every CR LF, lone CR and lone LF becomes one break.
   // kHalved halves the blank runs of every line but the first in the same
-  // pass, so a load reads the bytes once instead of twice.
+  // pass, so a load reads the bytes once instead of twice. For the tests and
+  // the fuzz target, whose bytes are already in memory; a load counts the
+  // breaks as it reads and calls FromCountedFileBytes.
   static LineDocument FromFileBytes(std::string_view bytes,
                                     BlankRuns blank_runs = BlankRuns::kKept);
 
@@ -48,7 +50,9 @@ class LineDocument {
   static LineDocument FromCountedFileBytes(ByteBuffer bytes, std::size_t breaks,
                                            BlankRuns blank_runs);
 
-  // The whole text, every break written as CR LF.
+  // The whole text, every break written as CR LF, as one string. The editor
+  // writes a save through WriteText instead; the tests, the fuzz targets and
+  // the bench compare whole texts with this.
   std::string Text() const;
 
   // Hands the whole text to `write` in order, in few and large pieces (runs

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -13,10 +14,12 @@
 
 namespace tintwright {
 
-// Twelve hex digits of a tag, the low ones first: the part of a temporary
-// file's name that keeps it apart from its neighbours.
-inline std::string HexTag(unsigned long long tag) {
+// Twelve random hex digits: the part of a temporary file's name that keeps
+// it apart from its neighbours.
+inline std::string RandomTag() {
   static constexpr char kHex[] = "0123456789abcdef";
+  std::random_device seed;
+  unsigned long long tag = seed() | static_cast<unsigned long long>(seed()) << 32;
   std::string text;
   for (int i = 0; i < 12; ++i, tag >>= 4) text += kHex[tag & 0xF];
   return text;
@@ -25,12 +28,12 @@ inline std::string HexTag(unsigned long long tag) {
 // A file opened through the save's calls and closed through them when it
 // goes out of scope. It never removes the file: the user's own file is held
 // by one of these.
-class OpenFile {
+class FileHandle {
  public:
-  OpenFile(std::FILE* file, const FileCalls& calls) : file_(file), calls_(calls) {}
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() { Close(); }
+  FileHandle(std::FILE* file, const FileCalls& calls) : file_(file), calls_(calls) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() { Close(); }
 
   std::FILE* get() const { return file_; }
 
@@ -46,13 +49,13 @@ class OpenFile {
 };
 
 // A file the save created itself, removed again unless it was kept.
-class NewFile {
+class CreatedFile {
  public:
-  NewFile(std::FILE* file, std::filesystem::path path, const FileCalls& calls)
+  CreatedFile(std::FILE* file, std::filesystem::path path, const FileCalls& calls)
       : file_(file, calls), path_(std::move(path)) {}
-  NewFile(const NewFile&) = delete;
-  NewFile& operator=(const NewFile&) = delete;
-  ~NewFile() {
+  CreatedFile(const CreatedFile&) = delete;
+  CreatedFile& operator=(const CreatedFile&) = delete;
+  ~CreatedFile() {
     file_.Close();
     if (!kept_) {
       std::error_code ignored;
@@ -66,7 +69,7 @@ class NewFile {
   void Keep() { kept_ = true; }
 
  private:
-  OpenFile file_;
+  FileHandle file_;
   std::filesystem::path path_;
   bool kept_ = false;
 };

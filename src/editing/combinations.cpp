@@ -4,6 +4,8 @@
 #include "editing/combinations.h"
 
 #include <clocale>
+#include <string_view>
+#include <vector>
 
 #include "document/ascii.h"
 #include "document/editor_error.h"
@@ -23,19 +25,15 @@ bool MatchesAt(const std::string& text, std::size_t at, const std::string& patte
 // Half the number of commas. An odd count has no whole half: it is reported
 // as the decimal text of the half ("2.5", in the system's decimal separator)
 // failing to read as an integer.
-int PairCount(int commas) {
+int PairsOfCommas(int commas) {
   if (commas % 2 != 0) {
     throw NotAnInteger(std::to_string(commas / 2) + std::localeconv()->decimal_point + "5");
   }
   return commas / 2;
 }
 
-}  // namespace
-
-bool IsVehicle(int chosen_vehicle) {
-  return chosen_vehicle >= 0 && chosen_vehicle < static_cast<int>(VehicleTable.size());
-}
-
+// Removes ", first,second" wherever it stands as a whole pair, ignoring case,
+// left to right; an occurrence that runs on into a longer number stays.
 std::string RemoveWholePairs(const std::string& line, const std::string& pattern) {
   std::string kept;
   kept.reserve(line.size());
@@ -52,17 +50,34 @@ std::string RemoveWholePairs(const std::string& line, const std::string& pattern
   return kept;
 }
 
+}  // namespace
+
+bool IsVehicle(int chosen_vehicle) {
+  return chosen_vehicle >= 0 && chosen_vehicle < static_cast<int>(VehicleTable.size());
+}
+
+std::vector<CombinationRow> PairRows(std::string_view line) {
+  const LineFields fields(line);
+  const int commas = static_cast<int>(fields.CommaCount());
+  std::vector<CombinationRow> rows;
+  for (int d = 1; d <= commas / 2; ++d) {
+    CombinationRow& row = rows.emplace_back();
+    row.first = fields.Field(2 * d - 2);
+    const bool second_missing = 2 * d == commas && line.ends_with(',');
+    if (second_missing) break;
+    row.second = fields.Field(2 * d - 1);
+  }
+  return rows;
+}
+
 void ListCombinations(EditorState& state, int chosen_vehicle) {
   state.VehicleLine = LineOfVehicle(state, chosen_vehicle);
   state.Rows.clear();
   state.VehicleText = state.document.GetLine(state.VehicleLine);
-  const LineFields fields(state.VehicleText);
-  const int pairs = PairCount(static_cast<int>(fields.CommaCount()));
-  for (int d = 1; d <= pairs; ++d) {
-    CombinationRow& row = state.Rows.emplace_back();
-    row.first = fields.Field(2 * d - 2);
-    row.second = fields.Field(2 * d - 1);
-  }
+  const int pairs = PairsOfCommas(CountChar(state.VehicleText, ','));
+  state.Rows = PairRows(state.VehicleText);
+  // The field after a last comma is missing: field 2 * pairs, counted from the name.
+  if (pairs > 0 && !state.Rows.back().second) throw ListIndexOutOfBounds(2 * pairs);
 }
 
 void AddTypedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle,

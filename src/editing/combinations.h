@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "document/editor_state.h"
 #include "document/line_index.h"
@@ -23,11 +25,17 @@ inline int LineOfVehicle(const EditorState& state, int chosen_vehicle) {
   return AddToLine(chosen_vehicle, AddToLine(state.CarLine, 1));
 }
 
+// The editor's rows for a vehicle line: its comma-separated fields after the
+// name, two by two, one row for every two commas (an odd last comma is left
+// over). A line that ends in a comma has no field after it, so its last row
+// has no second number.
+std::vector<CombinationRow> PairRows(std::string_view line);
+
 // Points VehicleLine at the chosen vehicle's line and lists that line's
-// colour pairs into Rows, one row at a time, so a line that fails part-way
-// keeps the rows read before it. A line with an odd number of commas cannot
-// be split into pairs: it lists nothing and throws NotAnInteger for the
-// half-count ("2.5").
+// PairRows into Rows. A line with an odd number of commas cannot be split
+// into pairs: it lists nothing and throws NotAnInteger for the half-count
+// ("2.5"). A last row without its second number stays listed, and
+// ListIndexOutOfBounds is thrown for the missing field.
 void ListCombinations(EditorState& state, int chosen_vehicle);
 
 // Appends ", first,second" to the chosen vehicle's line after the user
@@ -41,9 +49,5 @@ void AddTypedCombination(EditorState& state, Prompts& prompts, int chosen_vehicl
 // chosen vehicle's line after the user confirms, if the palette was read in
 // full. Does nothing while no vehicle is chosen.
 void DeletePickedCombination(EditorState& state, Prompts& prompts, int chosen_vehicle);
-
-// Removes ", first,second" wherever it stands as a whole pair, ignoring case,
-// left to right; an occurrence that runs on into a longer number stays.
-std::string RemoveWholePairs(const std::string& line, const std::string& pattern);
 
 }  // namespace tintwright

@@ -29,7 +29,7 @@ QString ErrorReportOf(const std::exception& failure) {
   const std::string message = editor_error ? editor_error->Message() : failure.what();
   QString report;
   if (editor_error) {
-    for (const EditorError::Piece& piece : editor_error->Pieces()) {
+    for (const EditorError::Part& piece : editor_error->Parts()) {
       report += piece.is_path ? PathOnScreen(piece.path) : ToScreen(piece.text);
     }
   } else {

@@ -16,8 +16,8 @@
 #endif
 
 #include "build_info.h"
+#include "checks/load_for_check.h"
 #include "checks/table_check.h"
-#include "document/document_file.h"
 #include "document/editor_error.h"
 
 namespace {
@@ -46,15 +46,10 @@ int CheckFile(const std::filesystem::path& path) {
   const std::string shown = tintwright::PathText(path);
   tintwright::EditorState state;
   try {
-    tintwright::LoadDocument(state, path);
+    state = tintwright::LoadForCheck(path);
   } catch (const tintwright::EditorError& error) {
-    // A load that stops at a palette line has replaced the document and
-    // appended that line's entry to the palette; the check reports the line.
-    // Any earlier failure leaves the fresh state's palette empty.
-    if (state.Palette.empty()) {
-      std::cerr << shown << ": " << error.Message() << '\n';
-      return kUnreadable;
-    }
+    std::cerr << shown << ": " << error.Message() << '\n';
+    return kUnreadable;
   }
   const auto findings = tintwright::CheckTable(state);
   for (const auto& finding : findings) {

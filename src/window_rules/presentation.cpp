@@ -3,6 +3,8 @@
 
 #include "window_rules/presentation.h"
 
+#include "document/ascii.h"
+
 namespace tintwright {
 
 std::string ErrorReportText(std::string_view message) {
@@ -13,9 +15,7 @@ std::string ErrorReportText(std::string_view message) {
 
 std::string ApplicationTitle(std::string_view executable_file_name) {
   std::string title(executable_file_name.substr(0, executable_file_name.find('.')));
-  for (std::size_t i = 1; i < title.size(); ++i) {
-    if (title[i] >= 'A' && title[i] <= 'Z') title[i] = static_cast<char>(title[i] - 'A' + 'a');
-  }
+  for (std::size_t i = 1; i < title.size(); ++i) title[i] = FoldAsciiCase(title[i]);
   return title;
 }
 

@@ -37,9 +37,9 @@ std::filesystem::path TutorialFolder(
 }
 
 EditorError HelpPageNotOpened(const std::filesystem::path& page) {
-  using Piece = EditorError::Piece;
-  return EditorError({Piece::Text("Cannot open the help page "), Piece::Path(page),
-                      Piece::Text(": no program for web pages was found")});
+  using Part = EditorError::Part;
+  return EditorError({Part::Text("Cannot open the help page "), Part::Path(page),
+                      Part::Text(": no program for web pages was found")});
 }
 
 }  // namespace tintwright

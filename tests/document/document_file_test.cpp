@@ -103,8 +103,8 @@ TEST(DocumentFile, LoadsAndSavesThroughCyrillicNamesAndQuotesThemInUtf8) {
   EXPECT_TRUE(error->Message().starts_with("Cannot open file "));
   EXPECT_TRUE(error->Message().ends_with("\xD0\x9D\xD0\xB5\xD1\x82.dat" + Because(kNoSuchFile)))
       << error->Message();
-  ASSERT_EQ(error->Pieces().size(), 3u);
-  EXPECT_EQ(error->Pieces()[1].path, missing);
+  ASSERT_EQ(error->Parts().size(), 3u);
+  EXPECT_EQ(error->Parts()[1].path, missing);
 }
 
 TEST(DocumentFile, FailedLoadReportsThePathAndKeepsTheDocument) {

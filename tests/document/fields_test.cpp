@@ -74,11 +74,11 @@ const std::vector<FieldCase> kFieldCases = {
     {"x,\t#\t", 0, "#", ""},
 };
 
-TEST(GetField, ReturnsTrimmedFieldOrReportsMissingOne) {
+TEST(LineFields, ReturnsTrimmedFieldOrReportsMissingOne) {
   for (const auto& c : kFieldCases) {
     SCOPED_TRACE("text: '" + c.text + "', k: " + std::to_string(c.k));
     std::string field;
-    EXPECT_EQ(ErrorMessage([&] { field = GetField(c.text, c.k); }), c.error)
+    EXPECT_EQ(ErrorMessage([&] { field = LineFields(c.text).Field(c.k); }), c.error)
         << "returned '" << field << "'";
     if (c.error.empty()) {
       EXPECT_EQ(field, c.result);

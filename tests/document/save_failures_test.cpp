@@ -274,7 +274,7 @@ TEST(SaveFailures, AFailedRestoreKeepsTheOldBytesInARecoveryFileItNames) {
   EXPECT_EQ(ReadBytes(kept), kOld);
   // The window shows both paths as the file system names them.
   std::vector<fs::path> quoted;
-  for (const auto& piece : thrown->Pieces()) {
+  for (const auto& piece : thrown->Parts()) {
     if (piece.is_path) quoted.push_back(piece.path);
   }
   EXPECT_EQ(quoted, (std::vector<fs::path>{path, kept}));

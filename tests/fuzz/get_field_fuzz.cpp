@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintwright developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// GetField on any line and any k, against a reading of the field rules that
+// A field of any line for any k, against a reading of the field rules that
 // splits the line afresh: every field up to the last comma, then the rest
 // only when it is not empty.
 #include <cstdint>
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   long long missing = 0;
   const auto expected = Expected(line, k, missing);
   try {
-    const std::string field = GetField(line, k);
+    const std::string field = LineFields(line).Field(k);
     FuzzCheck(expected.has_value() && field == *expected, "field differs from the rules");
   } catch (const EditorError& error) {
     FuzzCheck(!expected.has_value(), "a field that exists was reported missing");

@@ -84,8 +84,8 @@ TEST(HelpPageNotOpened, NamesThePageAndWhyItDidNotOpen) {
   EXPECT_EQ(failure.Message(),
             "Cannot open the help page /opt/Моды/tutorials/comctrl.html: no program for web pages "
             "was found");
-  ASSERT_EQ(failure.Pieces().size(), 3u);
-  EXPECT_TRUE(failure.Pieces()[1].is_path);
+  ASSERT_EQ(failure.Parts().size(), 3u);
+  EXPECT_TRUE(failure.Parts()[1].is_path);
 }
 
 #ifdef _WIN32
