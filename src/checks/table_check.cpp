@@ -44,7 +44,7 @@ LineRole RecordedEffect(const GameReading& game, int line) {
 // The findings of one line, which they number from 1. Iterators rather than
 // std::ranges::equal_range's subrange, which clang 14 cannot form over this
 // standard library's vectors.
-auto ByLine(std::vector<Finding>& findings, int line) {
+auto FindingsOfLine(std::vector<Finding>& findings, int line) {
   const int number = line + 1;
   const auto first =
       std::lower_bound(findings.begin(), findings.end(), number,
@@ -101,23 +101,28 @@ void TableCheck::CheckWholeTable(const EditorState& state) {
   table_findings_.clear();
   position_findings_.clear();
   const bool has_car_line = HasCarLine(state);
-  const auto another_game =
-      has_car_line && game_.opens_vehicles ? AnotherGameFinding(state, game_) : std::nullopt;
-  another_game_ = another_game.has_value();
+  const bool reads_vehicles = has_car_line && game_.opens_vehicles;
+  const auto another_game = reads_vehicles ? AnotherGameFinding(state, game_) : std::nullopt;
+  const auto earlier_game =
+      reads_vehicles && !another_game ? EarlierGameFinding(state, game_) : std::nullopt;
+  another_game_ = another_game || earlier_game;
   if (another_game) table_findings_.push_back(*another_game);
+  if (earlier_game) table_findings_.push_back(*earlier_game);
   if (!has_car_line) {
     table_findings_.push_back(
-        {TableLine, "no line reads exactly 'car': the editor finds no colours and no vehicles"});
+        {WholeTableLine,
+         "no line reads exactly 'car': the editor finds no colours and no vehicles"});
   }
   if (!game_.opens_colors) {
     table_findings_.push_back(
-        {TableLine, "no line opens a colour section ('col'): the game reads no colours"});
+        {WholeTableLine, "no line opens a colour section ('col'): the game reads no colours"});
   }
   if (!game_.opens_vehicles) {
     table_findings_.push_back(
-        {TableLine, "no line opens a vehicle section ('car'): the game reads no vehicles"});
+        {WholeTableLine, "no line opens a vehicle section ('car'): the game reads no vehicles"});
   }
-  if (has_car_line) AddVehiclePositionFindings(state, game_, position_findings_);
+  // The earlier game's finding stands for every vehicle position's.
+  if (has_car_line && !earlier_game) AddVehiclePositionFindings(state, game_, position_findings_);
 }
 
 void TableCheck::CheckPalette(const EditorState& state) {
@@ -128,7 +133,7 @@ void TableCheck::CheckPalette(const EditorState& state) {
 void TableCheck::CheckVehicleLine(const LineDocument& document, int line) {
   std::vector<Finding> found;
   AddVehicleLineFindings(document, game_, line, found);
-  const auto old = ByLine(vehicle_line_findings_, line);
+  const auto old = FindingsOfLine(vehicle_line_findings_, line);
   const auto at = vehicle_line_findings_.erase(old.first, old.second);
   vehicle_line_findings_.insert(at, found.begin(), found.end());
 }

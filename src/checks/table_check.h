@@ -21,7 +21,7 @@ struct Finding {
 };
 
 // Findings about the whole table stand on its first line.
-inline constexpr int TableLine = 1;
+inline constexpr int WholeTableLine = 1;
 
 // The game's reading of the document and the findings it gives, kept up to
 // date with the edits. A load or a colour edit (which inserts or deletes a
@@ -49,7 +49,7 @@ class TableCheck {
   std::vector<Finding> Findings() const;
 
   // Whether most lines of the vehicles of the box name vehicles of another
-  // game.
+  // game, or the table is one of the earlier game of the series.
   bool AnotherGame() const { return another_game_; }
 
   // The vehicle the game reads from the document line with this index, or

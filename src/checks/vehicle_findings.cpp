@@ -9,7 +9,6 @@
 
 #include "checks/listed_pairs.h"
 #include "document/ascii.h"
-#include "document/fields.h"
 #include "editing/combinations.h"
 #include "editing/vehicle_table.h"
 
@@ -59,7 +58,7 @@ void AddIgnoredPairs(const LineDocument& document, const GameVehicleLine& vehicl
   }
   // A word that is no number ends the reading; the pairs the editor lists
   // after it are lost to the game.
-  const int listed = CountChar(document.LineView(vehicle.line), ',') / 2;
+  const int listed = static_cast<int>(PairRows(document.LineView(vehicle.line)).size());
   if (!vehicle.stopped_at.empty() && listed > read) {
     findings.push_back({vehicle.line + 1, "the game stops reading at " +
                                               Quoted(vehicle.stopped_at) + " and ignores " +
@@ -97,7 +96,12 @@ void AddVehiclePositionFindings(const EditorState& state, const GameReading& gam
       continue;
     }
     const std::string_view name = VehicleNameOf(state.document.LineView(line));
-    if (!EqualIgnoringAsciiCase(name, GameVehicleNames[i])) {
+    if (EqualIgnoringAsciiCase(name, GameVehicleNames[i])) continue;
+    if (EqualIgnoringAsciiCase(name, VehicleTable[i])) {
+      // The box's shortened name, which the game does not know.
+      findings.push_back({line + 1, taken_for + ", but the game knows no vehicle " + Quoted(name) +
+                                        ": it names that vehicle " + Quoted(GameVehicleNames[i])});
+    } else {
       findings.push_back({line + 1, taken_for + ", but it names " + Quoted(name)});
     }
   }
@@ -112,9 +116,26 @@ std::optional<Finding> AnotherGameFinding(const EditorState& state, const GameRe
     ++(IsKnownVehicle(VehicleNameOf(state.document.LineView(line))) ? known : unknown);
   }
   if (2 * unknown <= kBoxVehicles) return std::nullopt;
-  return Finding{TableLine, "the table appears to be for another game: " + std::to_string(known) +
-                                " of the " + std::to_string(kBoxVehicles) +
-                                " lines the editor takes for vehicles name a vehicle of this game"};
+  return Finding{WholeTableLine,
+                 "the table appears to be for another game: " + std::to_string(known) + " of the " +
+                     std::to_string(kBoxVehicles) +
+                     " lines the editor takes for vehicles name a vehicle of this game"};
+}
+
+std::optional<Finding> EarlierGameFinding(const EditorState& state, const GameReading& game) {
+  const int lines = static_cast<int>(game.vehicle_lines.size());
+  if (3 * lines >= 2 * kBoxVehicles) return std::nullopt;
+  int known = 0;
+  for (const int line : game.vehicle_lines) {
+    known += IsKnownVehicle(VehicleNameOf(state.document.LineView(line)));
+  }
+  // A table of this game cut short names hardly any vehicle it does not know.
+  const int unknown = lines - known;
+  if (4 * known < lines || 4 * unknown < lines) return std::nullopt;
+  return Finding{WholeTableLine, "the table appears to be for an earlier game of the series: " +
+                                     std::to_string(known) + " of its " + std::to_string(lines) +
+                                     " vehicle lines name a vehicle of this game, which has " +
+                                     std::to_string(kBoxVehicles)};
 }
 
 void AddVehicleLineFindings(const LineDocument& document, const GameReading& game, int line,

@@ -23,6 +23,17 @@ void AddVehiclePositionFindings(const EditorState& state, const GameReading& gam
 // table's first line, ahead of them. Needs the "car" line.
 std::optional<Finding> AnotherGameFinding(const EditorState& state, const GameReading& game);
 
+// A table of the earlier game of the series has about half as many
+// vehicle lines, some of whose names this game shares: the editor takes
+// nearly every line for another vehicle, and the table ends long before the
+// box does. When the game reads fewer than two thirds as many vehicle lines
+// as the box has vehicles, and at least a quarter of them name a vehicle of
+// this game and at least a quarter one it does not know, one finding says
+// so on the table's first line instead of one per line. (A table of this
+// game cut short names hardly any unknown vehicle; one of a game with other
+// vehicles names hardly any known one.)
+std::optional<Finding> EarlierGameFinding(const EditorState& state, const GameReading& game);
+
 // What the game ignores on the vehicle line with this index, colour numbers
 // its palette lacks, and pairs the editor takes otherwise than the game reads
 // them.

@@ -10,7 +10,7 @@
 
 #include "checks/check_fixtures.h"
 #include "checks/finding_print.h"
-#include "checks/loaded_for_check.h"
+#include "checks/load_for_check.h"
 #include "checks/table_check.h"
 #include "document/editor_error.h"
 #include "editing/combinations.h"
@@ -69,7 +69,7 @@ TEST(TableCheck, FollowsARewrittenLineAsAFreshCheckDoes) {
   };
   for (const auto& [line, text, table] : cases) {
     SCOPED_TRACE(table + ":" + std::to_string(line) + ": " + text);
-    EditorState state = LoadedForCheck(CheckFixture(table));
+    EditorState state = LoadForCheck(CheckFixture(table));
     TableCheck kept;
     kept.Reload(state);
     state.document.PutLine(line, text);
@@ -113,7 +113,7 @@ TEST(TableCheck, FollowsRandomEditsAsAFreshCheckDoes) {
   YesPrompts yes;
   for (const std::string& table : tables) {
     SCOPED_TRACE(table);
-    EditorState state = LoadedForCheck(table);
+    EditorState state = LoadForCheck(table);
     TableCheck kept;
     kept.Reload(state);
     for (int step = 0; step < 150; ++step) {

@@ -11,7 +11,7 @@
 
 #include "checks/check_fixtures.h"
 #include "checks/finding_print.h"
-#include "checks/loaded_for_check.h"
+#include "checks/load_for_check.h"
 #include "editing/combinations.h"
 #include "editing/palette_colors.h"
 #include "editing/sample_table.h"
@@ -81,15 +81,14 @@ TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
   };
   for (const auto& [path, findings] : cases) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(CheckTable(LoadedForCheck(path)), findings);
+    EXPECT_EQ(CheckTable(LoadForCheck(path)), findings);
   }
 }
 
 // Most of the lines after "car" name vehicles this game does not have: one
 // finding says so first, and the lines' own findings follow it.
 TEST(CheckTable, SaysFirstWhenATableIsOfAnotherGame) {
-  const std::vector<Finding> findings =
-      CheckTable(LoadedForCheck(CheckFixture("another-game.dat")));
+  const std::vector<Finding> findings = CheckTable(LoadForCheck(CheckFixture("another-game.dat")));
   ASSERT_FALSE(findings.empty());
   EXPECT_EQ(
       findings.front(),
@@ -110,6 +109,85 @@ TEST(CheckTable, SaysFirstWhenATableIsOfAnotherGame) {
                                                 "the editor takes this line for 'bloodrb', but "
                                                 "it names 'landstal'"}),
             findings.end());
+}
+
+struct NamingCase {
+  int line;  // 0-based, in clean.dat
+  std::string text;
+  std::vector<Finding> findings;
+};
+
+// A vehicle line's name as the game reads it, against the vehicle the editor
+// takes the line for; the box's 'pcj' is 'pcj600' to the game.
+TEST(CheckTable, NamesTheVehicleTheGameReadsOnALine) {
+  constexpr int kPcjLine = 40 + 57;
+  const std::vector<NamingCase> cases = {
+      {kPcjLine, "pcj600, 1,2", {}},
+      {kPcjLine, "PCJ600, 1,2", {}},
+      {kPcjLine,
+       "pcj, 1,2",
+       {{kPcjLine + 1,
+         "the editor takes this line for 'pcj', but the game knows no vehicle 'pcj': it names "
+         "that vehicle 'pcj600'"}}},
+      {kPcjLine,
+       "Pcj, 1,2",
+       {{kPcjLine + 1,
+         "the editor takes this line for 'pcj', but the game knows no vehicle 'Pcj': it names "
+         "that vehicle 'pcj600'"}}},
+      {kPcjLine,
+       "peren, 1,2",
+       {{kPcjLine + 1, "the editor takes this line for 'pcj', but it names 'peren'"}}},
+      {40, "pcj, 1,2", {{41, "the editor takes this line for 'admiral', but it names 'pcj'"}}},
+  };
+  for (const auto& [line, text, findings] : cases) {
+    SCOPED_TRACE(text);
+    EditorState state = LoadForCheck(CheckFixture("clean.dat"));
+    state.document.PutLine(line, text);
+    EXPECT_EQ(CheckTable(state), findings);
+  }
+}
+
+// The earlier game's table (`col` on its first line, which the load
+// overwrites with the header, and 55 vehicle lines, some named as in this
+// game) gets one finding for all its vehicle lines.
+TEST(CheckTable, SaysOnceWhenATableIsOfTheEarlierGame) {
+  TableCheck check;
+  check.Reload(LoadForCheck(CheckFixture("earlier-game.dat")));
+  EXPECT_TRUE(check.AnotherGame());
+  EXPECT_EQ(check.Findings(),
+            (std::vector<Finding>{
+                {1,
+                 "the table appears to be for an earlier game of the series: 24 of its 55 "
+                 "vehicle lines name a vehicle of this game, which has 103"},
+                {1, "no line opens a colour section ('col'): the game reads no colours"},
+            }));
+}
+
+// This game's table cut short, or with a few vehicles of its own added,
+// is no table of the earlier game.
+TEST(CheckTable, TakesNoShortenedTableOfThisGameForTheEarlierGames) {
+  for (const int kept_vehicles : {30, 55, 68}) {
+    for (const int own_vehicles : {0, kept_vehicles / 5}) {
+      SCOPED_TRACE(std::to_string(kept_vehicles) + " vehicles, " + std::to_string(own_vehicles) +
+                   " of them unknown to the game");
+      EditorState state = LoadForCheck(CheckFixture("clean.dat"));
+      constexpr int kFirstVehicleLine = 40;
+      for (int i = 0; i < own_vehicles; ++i) {
+        state.document.PutLine(kFirstVehicleLine + i, "ownmod" + std::to_string(i) + ", 1,2");
+      }
+      const int last = kFirstVehicleLine + 103;
+      state.document.PutLine(kFirstVehicleLine + kept_vehicles, "end");
+      for (int line = last; line > kFirstVehicleLine + kept_vehicles; --line) {
+        state.document.DeleteLine(line);
+      }
+      TableCheck check;
+      check.Reload(state);
+      EXPECT_FALSE(check.AnotherGame());
+      const std::vector<Finding> findings = check.Findings();
+      ASSERT_FALSE(findings.empty());
+      EXPECT_NE(findings.front().line, 1) << findings.front().text;
+    }
+  }
 }
 
 // The window checks again after every edit: the editor's own colour add
