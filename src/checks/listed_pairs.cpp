@@ -43,10 +43,13 @@ void AddListedPairFinding(std::string_view line, const GameVehicleLine& vehicle,
     const int first = vehicle.numbers[2 * d];
     const int second = vehicle.numbers[2 * d + 1];
     if (ReadsAs(row.first, first) && ReadsAs(row.second, second)) continue;
-    findings.push_back(
-        {vehicle.line + 1, "the editor takes " + row.first + "," + row.second.value_or("") +
-                               " for pair " + std::to_string(d + 1) + " here, the game reads " +
-                               std::to_string(first) + "," + std::to_string(second)});
+    // A row of a line that ends in a comma has no second number to show.
+    const std::string taken =
+        row.first + (row.second ? "," + *row.second : std::string(" and no second number"));
+    findings.push_back({vehicle.line + 1, "the editor takes " + taken + " for pair " +
+                                              std::to_string(d + 1) + " here, the game reads " +
+                                              std::to_string(first) + "," +
+                                              std::to_string(second)});
     return;
   }
   if (listed != read && !FewerPairsToldElsewhere(vehicle, listed)) {

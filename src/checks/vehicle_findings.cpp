@@ -117,9 +117,9 @@ std::optional<Finding> AnotherGameFinding(const EditorState& state, const GameRe
   }
   if (2 * unknown <= kBoxVehicles) return std::nullopt;
   return Finding{WholeTableLine,
-                 "the table appears to be for another game: " + std::to_string(known) + " of the " +
-                     std::to_string(kBoxVehicles) +
-                     " lines the editor takes for vehicles name a vehicle of this game"};
+                 "the table appears to be for another game: " + std::to_string(known) +
+                     " of the lines the editor takes for the box's " +
+                     std::to_string(kBoxVehicles) + " vehicles name a vehicle of this game"};
 }
 
 std::optional<Finding> EarlierGameFinding(const EditorState& state, const GameReading& game) {

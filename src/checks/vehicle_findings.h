@@ -20,7 +20,8 @@ void AddVehiclePositionFindings(const EditorState& state, const GameReading& gam
 // When most of the lines the editor takes for the vehicles of the box name
 // vehicles the box does not know, the table is one of another game, and
 // every other finding about its vehicles follows from that. It stands on the
-// table's first line, ahead of them. Needs the "car" line.
+// table's first line, ahead of them. It counts the lines the table has, which
+// may end before the box does. Needs the "car" line.
 std::optional<Finding> AnotherGameFinding(const EditorState& state, const GameReading& game);
 
 // A table of the earlier game of the series has about half as many

@@ -29,6 +29,8 @@ TEST(AddListedPairFinding, TellsWhereTheEditorsPairsPartFromTheGames) {
       {"bus, 62,1 75,1, 3,4", {"the editor takes 62,1 75 for pair 1 here, the game reads 62,1"}},
       {"bus, 1,2, 62,1 75,1", {"the editor takes 62,1 75 for pair 2 here, the game reads 62,1"}},
       {"bus, 1,2, 3,", {"the editor takes 2 pairs from this line, the game reads 1"}},
+      {"bus, 5 6,",
+       {"the editor takes 5 6 and no second number for pair 1 here, the game reads 5,6"}},
       {"bus, 1,2 3,4 5,6", {"the editor takes 1,2 3 for pair 1 here, the game reads 1,2"}},
       {"bus 1 2 3 4", {"the editor takes 0 pairs from this line, the game reads 2"}},
       // Told by the ignored-pairs finding already.

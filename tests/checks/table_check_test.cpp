@@ -93,8 +93,8 @@ TEST(CheckTable, SaysFirstWhenATableIsOfAnotherGame) {
   EXPECT_EQ(
       findings.front(),
       (Finding{1,
-               "the table appears to be for another game: 3 of the 103 lines the editor takes "
-               "for vehicles name a vehicle of this game"}));
+               "the table appears to be for another game: 3 of the lines the editor takes for "
+               "the box's 103 vehicles name a vehicle of this game"}));
   const std::vector<Finding> expected_among = {
       {41, "the editor takes this line for 'admiral', but it names 'zufika'"},
       {104, "the editor takes this line for 'pony', but the game reads no vehicle here"},
