@@ -35,10 +35,6 @@ bool ReadsAs(const std::optional<std::string>& text, int number) {
   return text && WholeGameInteger(*text) == number;
 }
 
-std::string PairCount(int pairs) {
-  return std::to_string(pairs) + (pairs == 1 ? " pair" : " pairs");
-}
-
 // The ignored-pairs finding already says that the game reads fewer pairs
 // than the editor lists when it stops at its limit or at a word.
 bool FewerPairsToldElsewhere(const GameVehicleLine& vehicle, int listed) {
@@ -59,16 +55,13 @@ void AddListedPairFinding(std::string_view line, const GameVehicleLine& vehicle,
     const int first = vehicle.numbers[2 * d];
     const int second = vehicle.numbers[2 * d + 1];
     if (ReadsAs(row.first, first) && ReadsAs(row.second, second)) continue;
-    findings.push_back(
-        {vehicle.line + 1, "the editor takes " + row.first + "," + row.second.value_or("") +
-                               " for pair " + std::to_string(d + 1) + " here, the game reads " +
-                               std::to_string(first) + "," + std::to_string(second)});
+    findings.push_back({vehicle.line + 1, found::PairTakenOtherwise{d + 1, row.first,
+                                                                    row.second.value_or(""),
+                                                                    first, second}});
     return;
   }
   if (listed != read && !FewerPairsToldElsewhere(vehicle, listed)) {
-    findings.push_back({vehicle.line + 1, "the editor takes " + PairCount(listed) +
-                                              " from this line, the game reads " +
-                                              std::to_string(read)});
+    findings.push_back({vehicle.line + 1, found::PairCountOtherwise{listed, read}});
   }
 }
 

@@ -106,16 +106,13 @@ void TableCheck::CheckWholeTable(const EditorState& state) {
   another_game_ = another_game.has_value();
   if (another_game) table_findings_.push_back(*another_game);
   if (!has_car_line) {
-    table_findings_.push_back(
-        {TableLine, "no line reads exactly 'car': the editor finds no colours and no vehicles"});
+    table_findings_.push_back({TableLine, found::NoCarLine{}});
   }
   if (!game_.opens_colors) {
-    table_findings_.push_back(
-        {TableLine, "no line opens a colour section ('col'): the game reads no colours"});
+    table_findings_.push_back({TableLine, found::NoColorSection{}});
   }
   if (!game_.opens_vehicles) {
-    table_findings_.push_back(
-        {TableLine, "no line opens a vehicle section ('car'): the game reads no vehicles"});
+    table_findings_.push_back({TableLine, found::NoVehicleSection{}});
   }
   if (has_car_line) AddVehiclePositionFindings(state, game_, position_findings_);
 }

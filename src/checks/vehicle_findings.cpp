@@ -19,31 +19,15 @@ namespace {
 // The vehicle lines the editor takes for the vehicles of the box.
 constexpr int kBoxVehicles = static_cast<int>(VehicleTable.size());
 
-// Built by appending: GCC 12 at -O3 takes "'" + std::string(...) for an
-// overlapping copy and fails the Release build (-Wrestrict).
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  quoted += text;
-  quoted += '\'';
-  return quoted;
-}
-
 bool IsKnownVehicle(std::string_view name) {
   return std::ranges::any_of(GameVehicleNames, [name](std::string_view known) {
     return EqualIgnoringAsciiCase(name, known);
   });
 }
 
-std::string PairRange(int first, int last) {
-  if (first == last) return "pair " + std::to_string(first);
-  return "pairs " + std::to_string(first) + " to " + std::to_string(last);
-}
-
 void AddMissingLines(int first_vehicle, int line_count, std::vector<Finding>& findings) {
-  std::string text =
-      "the table ends here: the editor has no line for " + Quoted(VehicleTable[first_vehicle]);
-  if (first_vehicle + 1 < kBoxVehicles) text += " to " + Quoted(VehicleTable.back());
-  findings.push_back({line_count, text});
+  findings.push_back({line_count, found::VehiclesMissing{std::string(VehicleTable[first_vehicle]),
+                                                         std::string(VehicleTable.back())}});
 }
 
 void AddIgnoredPairs(const LineDocument& document, const GameVehicleLine& vehicle,
@@ -51,19 +35,15 @@ void AddIgnoredPairs(const LineDocument& document, const GameVehicleLine& vehicl
   const int read = PairsRead(vehicle);
   const int numbered = static_cast<int>(vehicle.numbers.size()) / 2;
   if (numbered > read) {
-    findings.push_back({vehicle.line + 1, "the game reads " + std::to_string(read) + " of the " +
-                                              std::to_string(numbered) +
-                                              " pairs on this line and ignores " +
-                                              PairRange(read + 1, numbered)});
+    findings.push_back({vehicle.line + 1, found::PairsOverLimit{read, numbered}});
     return;
   }
   // A word that is no number ends the reading; the pairs the editor lists
   // after it are lost to the game.
   const int listed = CountChar(document.LineView(vehicle.line), ',') / 2;
   if (!vehicle.stopped_at.empty() && listed > read) {
-    findings.push_back({vehicle.line + 1, "the game stops reading at " +
-                                              Quoted(vehicle.stopped_at) + " and ignores " +
-                                              PairRange(read + 1, listed)});
+    findings.push_back(
+        {vehicle.line + 1, found::StopsAtWord{std::string(vehicle.stopped_at), read, listed}});
   }
 }
 
@@ -72,10 +52,7 @@ void AddMissingColors(const GameVehicleLine& vehicle, int color_count,
   for (int pair = 0; pair < PairsRead(vehicle); ++pair) {
     for (int number : {vehicle.numbers[2 * pair], vehicle.numbers[2 * pair + 1]}) {
       if (number >= 0 && number < color_count) continue;
-      findings.push_back({vehicle.line + 1, "pair " + std::to_string(pair + 1) + " names colour " +
-                                                std::to_string(number) + ", which the game's " +
-                                                std::to_string(color_count) +
-                                                " colours do not include"});
+      findings.push_back({vehicle.line + 1, found::ColorNotInGame{pair + 1, number, color_count}});
     }
   }
 }
@@ -91,14 +68,14 @@ void AddVehiclePositionFindings(const EditorState& state, const GameReading& gam
       AddMissingLines(i, state.document.LineCount(), findings);
       return;
     }
-    const std::string taken_for = "the editor takes this line for " + Quoted(VehicleTable[i]);
+    const std::string box_name(VehicleTable[i]);
     if (!std::ranges::binary_search(game.vehicle_lines, line)) {
-      findings.push_back({line + 1, taken_for + ", but the game reads no vehicle here"});
+      findings.push_back({line + 1, found::NoVehicleRead{box_name}});
       continue;
     }
     const std::string_view name = VehicleNameOf(state.document.LineView(line));
     if (!EqualIgnoringAsciiCase(name, GameVehicleNames[i])) {
-      findings.push_back({line + 1, taken_for + ", but it names " + Quoted(name)});
+      findings.push_back({line + 1, found::OtherVehicle{box_name, std::string(name)}});
     }
   }
 }
@@ -112,9 +89,7 @@ std::optional<Finding> AnotherGameFinding(const EditorState& state, const GameRe
     ++(IsKnownVehicle(VehicleNameOf(state.document.LineView(line))) ? known : unknown);
   }
   if (2 * unknown <= kBoxVehicles) return std::nullopt;
-  return Finding{TableLine, "the table appears to be for another game: " + std::to_string(known) +
-                                " of the " + std::to_string(kBoxVehicles) +
-                                " lines the editor takes for vehicles name a vehicle of this game"};
+  return Finding{TableLine, found::AnotherGame{known, kBoxVehicles}};
 }
 
 void AddVehicleLineFindings(const LineDocument& document, const GameReading& game, int line,

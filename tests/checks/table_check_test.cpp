@@ -24,7 +24,7 @@ using namespace std::string_literals;
 
 struct FixtureCase {
   std::string path;
-  std::vector<Finding> findings;
+  std::vector<PrintedFinding> findings;
 };
 
 TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
@@ -81,32 +81,32 @@ TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
   };
   for (const auto& [path, findings] : cases) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(CheckTable(LoadedForCheck(path)), findings);
+    EXPECT_EQ(Printed(CheckTable(LoadedForCheck(path))), findings);
   }
 }
 
 // Most of the lines after "car" name vehicles this game does not have: one
 // finding says so first, and the lines' own findings follow it.
 TEST(CheckTable, SaysFirstWhenATableIsOfAnotherGame) {
-  const std::vector<Finding> findings =
-      CheckTable(LoadedForCheck(CheckFixture("another-game.dat")));
+  const std::vector<PrintedFinding> findings =
+      Printed(CheckTable(LoadedForCheck(CheckFixture("another-game.dat"))));
   ASSERT_FALSE(findings.empty());
   EXPECT_EQ(
       findings.front(),
-      (Finding{1,
+      (PrintedFinding{1,
                "the table appears to be for another game: 3 of the 103 lines the editor takes "
                "for vehicles name a vehicle of this game"}));
-  const std::vector<Finding> expected_among = {
+  const std::vector<PrintedFinding> expected_among = {
       {41, "the editor takes this line for 'admiral', but it names 'zufika'"},
       {104, "the editor takes this line for 'pony', but the game reads no vehicle here"},
       {106, "the editor takes this line for 'rancher', but it names 'dapofi'"},
       {111, "the table ends here: the editor has no line for 'regina' to 'zebra'"},
   };
-  for (const Finding& finding : expected_among) {
+  for (const PrintedFinding& finding : expected_among) {
     EXPECT_NE(std::ranges::find(findings, finding), findings.end()) << finding.text;
   }
   // 'landstal' stands on a line of another vehicle, but names one of this game.
-  EXPECT_NE(std::ranges::find(findings, Finding{51,
+  EXPECT_NE(std::ranges::find(findings, PrintedFinding{51,
                                                 "the editor takes this line for 'bloodrb', but "
                                                 "it names 'landstal'"}),
             findings.end());
@@ -131,8 +131,8 @@ TEST(CheckTable, FollowsEditsOfTheLoadedTable) {
   ASSERT_TRUE(vehicle);
   EXPECT_EQ(PairsRead(*vehicle), 8);
   EXPECT_EQ(
-      CheckTable(state),
-      (std::vector<Finding>{{state.VehicleLine + 1,
+      Printed(CheckTable(state)),
+      (std::vector<PrintedFinding>{{state.VehicleLine + 1,
                              "the game reads 8 of the 9 pairs on this line and ignores pair 9"}}));
 }
 
