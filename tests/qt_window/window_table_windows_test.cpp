@@ -27,6 +27,13 @@ QTableView* FindingsTable(const WindowHarness& window) {
   return window.Find<QTableView>("FindingsTable");
 }
 
+// A tool window takes the keyboard once the platform has activated it
+// (before that, it counts as active with the window it belongs to).
+bool OpenAndActive(QWidget* window) {
+  return window->isVisible() &&
+         QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 QString Cell(const QTableView& table, int row, int column, int role = Qt::DisplayRole) {
   return table.model()->index(row, column).data(role).toString();
 }
@@ -36,10 +43,19 @@ QString CurrentNumber(const QTableView& table) {
   return Cell(table, table.currentIndex().row(), 0);
 }
 
+// A double click as the mouse makes it: a click, then the second press.
 void DoubleClickRow(QTableView& table, int row) {
   const QModelIndex index = table.model()->index(row, 0);
   table.scrollTo(index);
-  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(index).center());
+  const QPoint center = table.visualRect(index).center();
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, center);
+  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, center);
+}
+
+// The user goes back to the main window, leaving the other open.
+bool BackToTheMainWindow(const WindowHarness& window) {
+  window.form->activateWindow();
+  return QTest::qWaitFor([&] { return QApplication::activeWindow() == window.form.get(); });
 }
 
 QString FocusedName() {
@@ -76,7 +92,7 @@ class WindowTableWindowsTest : public QObject {
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));
     QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
-    QVERIFY(PaletteWindowOf(window)->isVisible());
+    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
     QVERIFY(PaletteWindowOf(window)->windowFlags().testFlag(Qt::Tool));
     QCOMPARE(PaletteTable(window)->model()->rowCount(), 95);
 
@@ -107,6 +123,7 @@ class WindowTableWindowsTest : public QObject {
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));
     QTest::mouseDClick(window.Find(qPrintable(swatch)), Qt::LeftButton);
+    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
     DoubleClickRow(*PaletteTable(window), 40);
     QCOMPARE(window.Edit(qPrintable(field))->text(), QString("40"));
     QVERIFY(PaletteWindowOf(window)->isVisible());
@@ -124,6 +141,7 @@ class WindowTableWindowsTest : public QObject {
     window.Load(Fixture("carcols.dat"));
     window.Type("Edit2", "7");
     QTest::mouseDClick(window.Find("Panel2"), Qt::LeftButton);
+    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
     QCOMPARE(CurrentNumber(*PaletteTable(window)), QString("7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -140,7 +158,7 @@ class WindowTableWindowsTest : public QObject {
     window.Edit("Edit2")->setFocus();
     window.Find("AddButton")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-    QVERIFY(PaletteWindowOf(window)->isVisible());
+    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
     QTest::keyClicks(QApplication::focusWidget(), "3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(window.Edit("Edit2")->text(), QString("3"));
@@ -158,6 +176,7 @@ class WindowTableWindowsTest : public QObject {
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));
     QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
+    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
     QTest::keyClicks(QApplication::focusWidget(), "BLUE");
     QTableView& table = *PaletteTable(window);
     QCOMPARE(table.model()->rowCount(), 4);  // police car, midnight, striking, light blue grey
@@ -177,6 +196,7 @@ class WindowTableWindowsTest : public QObject {
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));
     QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
+    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
     const QTableView& table = *PaletteTable(window);
     QCOMPARE(Cell(table, 14, 3), QString("30"));
     QCOMPARE(Cell(table, 14, 6), QString("из игры"));
@@ -187,6 +207,7 @@ class WindowTableWindowsTest : public QObject {
     WindowHarness unreadable;
     unreadable.Load(Fixture("checks/unreadable-colours.dat"));
     QTest::mouseDClick(unreadable.Find("Panel1"), Qt::LeftButton);
+    QVERIFY(OpenAndActive(PaletteWindowOf(unreadable)));
     const QTableView& rows = *PaletteTable(unreadable);
     QCOMPARE(Cell(rows, 1, 1), QString("не читается"));
     QCOMPARE(Cell(rows, 1, 8),
@@ -200,6 +221,7 @@ class WindowTableWindowsTest : public QObject {
     window.dialogs.answers = {true};
     window.Load(Fixture("carcols.dat"));
     QTest::mouseDClick(window.Find("Panel3"), Qt::LeftButton);
+    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
     window.TypeColor("10", "200", "35");
     window.Press("AddColorButton");
     const QTableView& table = *PaletteTable(window);
@@ -221,6 +243,7 @@ class WindowTableWindowsTest : public QObject {
     window.Load(Fixture("carcols.dat"));
     window.TypeVehicle("ban");
     QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
+    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
     QCOMPARE(Cell(*PaletteTable(window), 40, 7), QString("6"));
     window.TypePair("40", "40");
     window.Press("AddButton");
@@ -237,6 +260,7 @@ class WindowTableWindowsTest : public QObject {
     window.Load(TableOfColours(folder, 100000));
     QVERIFY(window.dialogs.errors.isEmpty());
     QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
+    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
     QTableView& table = *PaletteTable(window);
     QCOMPARE(table.model()->rowCount(), 100000);
     table.setFocus();
@@ -252,7 +276,7 @@ class WindowTableWindowsTest : public QObject {
     WindowHarness window;
     window.Load(Fixture("checks/ignored-pairs.dat"));
     QTest::mouseClick(window.Find("TableStatus1"), Qt::LeftButton);
-    QVERIFY(FindingsWindowOf(window)->isVisible());
+    QVERIFY(OpenAndActive(FindingsWindowOf(window)));
     QTableView& table = *FindingsTable(window);
     QCOMPARE(table.model()->rowCount(), 2);
     QCOMPARE(Cell(table, 0, 0), QString("41"));
@@ -275,12 +299,13 @@ class WindowTableWindowsTest : public QObject {
     WindowHarness window;
     window.Load(Fixture("checks/unreadable-colours.dat"));
     QTest::keyClick(window.form.get(), Qt::Key_F8);
+    QVERIFY(OpenAndActive(FindingsWindowOf(window)));
     QTableView& table = *FindingsTable(window);
-    QTRY_COMPARE(FocusedName(), QString("FindingsTable"));
+    QCOMPARE(FocusedName(), QString("FindingsTable"));
     QCOMPARE(Cell(table, 1, 0), QString("35"));
     DoubleClickRow(table, 1);
     QCOMPARE(window.Edit("Edit6")->text(), QString("3"));
-    QVERIFY(PaletteWindowOf(window)->isVisible());
+    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
     QCOMPARE(CurrentNumber(*PaletteTable(window)), QString("3"));
   }
 
@@ -290,6 +315,8 @@ class WindowTableWindowsTest : public QObject {
     window.dialogs.answers = {true};
     window.Load(Fixture("checks/ignored-pairs.dat"));
     QTest::mouseClick(window.Find("TableStatus1"), Qt::LeftButton);
+    QVERIFY(OpenAndActive(FindingsWindowOf(window)));
+    QVERIFY(BackToTheMainWindow(window));
     window.TypeVehicle("amb");
     window.TypePair("1", "-1");
     window.Press("AddButton");
