@@ -3,21 +3,10 @@
 
 #include "checks/finding.h"
 
-#include <string_view>
-
 namespace tintwright {
 namespace {
 
 using std::to_string;
-
-// Built by appending: GCC 12 at -O3 takes "'" + std::string(...) for an
-// overlapping copy and fails the Release build (-Wrestrict).
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  quoted += text;
-  quoted += '\'';
-  return quoted;
-}
 
 std::string PairRange(int first, int last) {
   if (first == last) return "pair " + to_string(first);
@@ -52,12 +41,12 @@ struct English {
     return "the editor cannot read colour " + to_string(f.color) + ": " + f.error;
   }
   std::string operator()(const found::ColorCount& f) const {
-    return "the editor counts " + to_string(f.editor) + " colours before this line, the game reads " +
-           to_string(f.game);
+    return "the editor counts " + to_string(f.editor) +
+           " colours before this line, the game reads " + to_string(f.game);
   }
   std::string operator()(const found::ColorOnOtherLine& f) const {
-    return "the editor reads colour " + to_string(f.color) + " from this line, the game from line " +
-           to_string(f.game_line);
+    return "the editor reads colour " + to_string(f.color) +
+           " from this line, the game from line " + to_string(f.game_line);
   }
   std::string operator()(const found::NewColorUnread& f) const {
     return Announced(f.announced) + ", but the game will not read it as a colour";
@@ -111,5 +100,14 @@ struct English {
 }  // namespace
 
 std::string FindingText(const Finding& finding) { return std::visit(English{}, finding.kind); }
+
+// Built by appending: GCC 12 at -O3 takes "'" + std::string(...) for an
+// overlapping copy and fails the Release build (-Wrestrict).
+std::string Quoted(std::string_view word) {
+  std::string quoted = "'";
+  quoted += word;
+  quoted += '\'';
+  return quoted;
+}
 
 }  // namespace tintwright

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace tintwright {
@@ -150,5 +151,8 @@ inline constexpr int TableLine = 1;
 // The checker's words for a finding, in English; names and words quoted
 // from the file keep its bytes.
 std::string FindingText(const Finding& finding);
+
+// A name or word as findings quote it, in either language: 'word'.
+std::string Quoted(std::string_view word);
 
 }  // namespace tintwright

@@ -55,9 +55,9 @@ void AddListedPairFinding(std::string_view line, const GameVehicleLine& vehicle,
     const int first = vehicle.numbers[2 * d];
     const int second = vehicle.numbers[2 * d + 1];
     if (ReadsAs(row.first, first) && ReadsAs(row.second, second)) continue;
-    findings.push_back({vehicle.line + 1, found::PairTakenOtherwise{d + 1, row.first,
-                                                                    row.second.value_or(""),
-                                                                    first, second}});
+    findings.push_back(
+        {vehicle.line + 1,
+         found::PairTakenOtherwise{d + 1, row.first, row.second.value_or(""), first, second}});
     return;
   }
   if (listed != read && !FewerPairsToldElsewhere(vehicle, listed)) {

@@ -3,12 +3,12 @@
 
 #include "qt_window/findings_window.h"
 
-#include <QHeaderView>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "qt_window/row_table.h"
 #include "qt_window/screen_text.h"
 #include "window_rules/finding_rows.h"
 
@@ -48,15 +48,7 @@ FindingsWindow::FindingsWindow(QWidget* owner)
   table_->setModel(&model_);
   table_->setToolTip(
       "Двойной щелчок или Enter выбирает машину этой строки или открывает палитру на её цвете.");
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setTabKeyNavigation(false);
-  table_->setWordWrap(false);
-  table_->verticalHeader()->hide();
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  SetUpRowTable(*table_);
   table_->setColumnWidth(0, fontMetrics().horizontalAdvance("Строка") + 24);
   connect(table_, &QTableView::activated, this,
           [this](const QModelIndex& row) { emit Chosen(model_.FindingAt(row.row())); });

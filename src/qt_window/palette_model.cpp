@@ -30,7 +30,7 @@ QString Heading(int column) {
     case PaletteModel::Users:
       return "Машин";
     case PaletteModel::FindingText:
-      return "Расхождение с игрой";
+      return "Расхождение";
   }
   return {};
 }
@@ -42,13 +42,13 @@ QString UsersTip(const std::vector<int>& vehicles) {
 
 }  // namespace
 
-std::optional<int> PaletteModel::SetRows(std::vector<PaletteRow> rows, ColorUsers users) {
+void PaletteModel::SetRows(std::vector<PaletteRow> rows, ColorUsers users,
+                           const std::string& typed) {
   beginResetModel();
   rows_ = std::move(rows);
   users_ = std::move(users);
-  view_ = FilterPalette(rows_, typed_);
+  view_ = FilterPalette(rows_, typed);
   endResetModel();
-  return view_.current ? ViewRowOf(*view_.current) : std::nullopt;
 }
 
 void PaletteModel::SetUsers(ColorUsers users) {
@@ -57,9 +57,8 @@ void PaletteModel::SetUsers(ColorUsers users) {
 }
 
 std::optional<int> PaletteModel::Filter(const std::string& typed) {
-  typed_ = typed;
   beginResetModel();
-  view_ = FilterPalette(rows_, typed_);
+  view_ = FilterPalette(rows_, typed);
   endResetModel();
   return view_.current ? ViewRowOf(*view_.current) : std::nullopt;
 }

@@ -22,11 +22,11 @@ class PaletteModel : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  // New rows, filtered by the text typed so far; returns the view's row to
-  // put the cursor on, if any.
-  std::optional<int> SetRows(std::vector<PaletteRow> rows, ColorUsers users);
+  // New rows, filtered by the text typed above them.
+  void SetRows(std::vector<PaletteRow> rows, ColorUsers users, const std::string& typed);
   // After a pair edit, which changes who uses a colour and nothing else.
   void SetUsers(ColorUsers users);
+  // Returns the view's row to put the cursor on, if any.
   std::optional<int> Filter(const std::string& typed);
 
   int NumberAt(int view_row) const;
@@ -40,7 +40,6 @@ class PaletteModel : public QAbstractTableModel {
  private:
   std::vector<PaletteRow> rows_;
   ColorUsers users_;
-  std::string typed_;
   PaletteView view_;
 };
 

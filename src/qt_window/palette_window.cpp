@@ -4,7 +4,6 @@
 #include "qt_window/palette_window.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "qt_window/row_table.h"
 #include "qt_window/screen_text.h"
 
 namespace tintwright {
@@ -35,34 +35,27 @@ PaletteWindow::PaletteWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool), filter_(new QLineEdit(this)), table_(new QTableView(this)) {
   setObjectName("PaletteWindow");
   setWindowTitle("Палитра");
-  resize(720, 420);
+  resize(760, 420);
 
   auto* find = new QLabel("&Найти (номер или часть комментария):", this);
   find->setBuddy(filter_);
   filter_->setObjectName("PaletteFilter");
-  filter_->setToolTip("Номер цвета переводит к нему, другой текст оставляет цвета с ним в комментарии.");
+  filter_->setToolTip(
+      "Номер цвета переводит к нему, другой текст оставляет цвета с ним в комментарии.");
   filter_->installEventFilter(this);
 
   table_->setObjectName("PaletteTable");
   table_->setModel(&model_);
   table_->setToolTip(
       "Двойной щелчок или Enter вписывает номер цвета в окошко, из которого открыта палитра.");
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setTabKeyNavigation(false);
-  table_->setWordWrap(false);
-  table_->verticalHeader()->hide();
-  // Fixed heights and widths: nothing is measured over all the rows.
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  SetUpRowTable(*table_);
+  // Column widths from the headings: nothing is measured over the rows.
   for (int column = 0; column < PaletteModel::Columns; ++column) {
     const QString heading = model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     table_->setColumnWidth(column, fontMetrics().horizontalAdvance(heading) + 16);
   }
   table_->setColumnWidth(PaletteModel::Comment, 160);
-  table_->setColumnWidth(PaletteModel::Swatch, 90);
+  table_->setColumnWidth(PaletteModel::Swatch, 48);
   table_->installEventFilter(this);
   connect(table_, &QTableView::activated, this, [this] { ChooseCurrent(); });
 
@@ -81,9 +74,8 @@ PaletteWindow::PaletteWindow(QWidget* owner)
 void PaletteWindow::Open(std::vector<PaletteRow> rows, ColorUsers users,
                          std::optional<int> number) {
   filter_->clear();
-  model_.Filter({});
-  ShowRows(std::move(rows), std::move(users));
-  if (number) PutCursorOn(model_.ViewRowOf(*number));
+  model_.SetRows(std::move(rows), std::move(users), {});
+  PutCursorOn(model_.ViewRowOf(number.value_or(0)));
   show();
   raise();
   activateWindow();
@@ -95,7 +87,7 @@ void PaletteWindow::ShowRows(std::vector<PaletteRow> rows, ColorUsers users) {
   const QModelIndex current = table_->currentIndex();
   const std::optional<int> number =
       current.isValid() ? std::optional(model_.NumberAt(current.row())) : std::nullopt;
-  model_.SetRows(std::move(rows), std::move(users));
+  model_.SetRows(std::move(rows), std::move(users), FromScreen(filter_->text()));
   if (number) PutCursorOn(model_.ViewRowOf(*number));
 }
 

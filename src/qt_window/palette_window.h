@@ -23,7 +23,8 @@ class PaletteWindow : public QWidget {
  public:
   explicit PaletteWindow(QWidget* owner);
 
-  // Shows it on these rows, the cursor on the colour `number` if it has one.
+  // Shows it on these rows, the cursor on the colour `number` if it has
+  // one, else on the first.
   void Open(std::vector<PaletteRow> rows, ColorUsers users, std::optional<int> number);
   // The palette changed while the window is open.
   void ShowRows(std::vector<PaletteRow> rows, ColorUsers users);

@@ -96,7 +96,7 @@ class TForm1 : public QMainWindow {
   bool applying_typed_vehicle_ = false;
   PaletteWindow* palette_window_ = nullptr;
   FindingsWindow* findings_window_ = nullptr;
-  QLineEdit* palette_field_ = nullptr;       // where the open palette puts its choice
+  QLineEdit* palette_field_ = nullptr;      // where the open palette puts its choice
   QLineEdit* last_number_field_ = nullptr;  // where the palette's key puts it
   bool outer_geometry_set_ = false;
 };

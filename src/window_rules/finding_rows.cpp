@@ -17,13 +17,6 @@ using std::to_string;
 // The fixed words, written here in UTF-8, in the document's code page.
 std::string Ru(std::string_view utf8) { return Windows1251FromUtf8(utf8); }
 
-std::string Quoted(std::string_view bytes) {
-  std::string quoted = "'";
-  quoted += bytes;
-  quoted += '\'';
-  return quoted;
-}
-
 // Counts are given as "what: n", which needs no plural forms.
 std::string PairRange(int first, int last) {
   if (first == last) return Ru("комбинацию ") + to_string(first);
@@ -113,8 +106,8 @@ struct Russian {
            to_string(f.game_first) + "," + to_string(f.game_second);
   }
   std::string operator()(const found::PairCountOtherwise& f) const {
-    return Ru("комбинаций в этой строке у редактора: ") + to_string(f.listed) +
-           Ru(", у игры: ") + to_string(f.read);
+    return Ru("комбинаций в этой строке у редактора: ") + to_string(f.listed) + Ru(", у игры: ") +
+           to_string(f.read);
   }
 };
 

@@ -91,11 +91,11 @@ TEST(CheckTable, SaysFirstWhenATableIsOfAnotherGame) {
   const std::vector<PrintedFinding> findings =
       Printed(CheckTable(LoadedForCheck(CheckFixture("another-game.dat"))));
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(
-      findings.front(),
-      (PrintedFinding{1,
-               "the table appears to be for another game: 3 of the 103 lines the editor takes "
-               "for vehicles name a vehicle of this game"}));
+  EXPECT_EQ(findings.front(),
+            (PrintedFinding{
+                1,
+                "the table appears to be for another game: 3 of the 103 lines the editor takes "
+                "for vehicles name a vehicle of this game"}));
   const std::vector<PrintedFinding> expected_among = {
       {41, "the editor takes this line for 'admiral', but it names 'zufika'"},
       {104, "the editor takes this line for 'pony', but the game reads no vehicle here"},
@@ -106,10 +106,11 @@ TEST(CheckTable, SaysFirstWhenATableIsOfAnotherGame) {
     EXPECT_NE(std::ranges::find(findings, finding), findings.end()) << finding.text;
   }
   // 'landstal' stands on a line of another vehicle, but names one of this game.
-  EXPECT_NE(std::ranges::find(findings, PrintedFinding{51,
-                                                "the editor takes this line for 'bloodrb', but "
-                                                "it names 'landstal'"}),
-            findings.end());
+  EXPECT_NE(
+      std::ranges::find(findings, PrintedFinding{51,
+                                                 "the editor takes this line for 'bloodrb', but "
+                                                 "it names 'landstal'"}),
+      findings.end());
 }
 
 // The window checks again after every edit: the editor's own colour add
@@ -130,10 +131,10 @@ TEST(CheckTable, FollowsEditsOfTheLoadedTable) {
   const auto vehicle = check.VehicleAt(state.document, state.VehicleLine);
   ASSERT_TRUE(vehicle);
   EXPECT_EQ(PairsRead(*vehicle), 8);
-  EXPECT_EQ(
-      Printed(CheckTable(state)),
-      (std::vector<PrintedFinding>{{state.VehicleLine + 1,
-                             "the game reads 8 of the 9 pairs on this line and ignores pair 9"}}));
+  EXPECT_EQ(Printed(CheckTable(state)),
+            (std::vector<PrintedFinding>{
+                {state.VehicleLine + 1,
+                 "the game reads 8 of the 9 pairs on this line and ignores pair 9"}}));
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ bool OpenAndActive(QWidget* window) {
          QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
+// A double click on a swatch, and the palette it opens.
+bool OpenPaletteFrom(const WindowHarness& window, const QString& swatch) {
+  QTest::mouseDClick(window.Find(qPrintable(swatch)), Qt::LeftButton);
+  return OpenAndActive(PaletteWindowOf(window));
+}
+
 QString Cell(const QTableView& table, int row, int column, int role = Qt::DisplayRole) {
   return table.model()->index(row, column).data(role).toString();
 }
@@ -91,8 +97,7 @@ class WindowTableWindowsTest : public QObject {
   void ADoubleClickOnTheFirstSwatchPicksIntoTheFirstField() {
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));
-    QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
-    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
+    QVERIFY(OpenPaletteFrom(window, "Panel1"));
     QVERIFY(PaletteWindowOf(window)->windowFlags().testFlag(Qt::Tool));
     QCOMPARE(PaletteTable(window)->model()->rowCount(), 95);
 
@@ -112,9 +117,12 @@ class WindowTableWindowsTest : public QObject {
   void ADoubleClickOnARowPicksIt_data() {
     QTest::addColumn<QString>("swatch");
     QTest::addColumn<QString>("field");
-    QTest::newRow("Panel1") << "Panel1" << "Edit1";
-    QTest::newRow("Panel2") << "Panel2" << "Edit2";
-    QTest::newRow("the new colour's swatch") << "Panel3" << "Edit6";
+    QTest::newRow("Panel1") << "Panel1"
+                            << "Edit1";
+    QTest::newRow("Panel2") << "Panel2"
+                            << "Edit2";
+    QTest::newRow("the new colour's swatch") << "Panel3"
+                                             << "Edit6";
   }
 
   void ADoubleClickOnARowPicksIt() {
@@ -122,8 +130,7 @@ class WindowTableWindowsTest : public QObject {
     QFETCH(QString, field);
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));
-    QTest::mouseDClick(window.Find(qPrintable(swatch)), Qt::LeftButton);
-    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
+    QVERIFY(OpenPaletteFrom(window, swatch));
     DoubleClickRow(*PaletteTable(window), 40);
     QCOMPARE(window.Edit(qPrintable(field))->text(), QString("40"));
     QVERIFY(PaletteWindowOf(window)->isVisible());
@@ -140,8 +147,7 @@ class WindowTableWindowsTest : public QObject {
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));
     window.Type("Edit2", "7");
-    QTest::mouseDClick(window.Find("Panel2"), Qt::LeftButton);
-    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
+    QVERIFY(OpenPaletteFrom(window, "Panel2"));
     QCOMPARE(CurrentNumber(*PaletteTable(window)), QString("7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -175,8 +181,7 @@ class WindowTableWindowsTest : public QObject {
   void TypingFiltersByComment() {
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));
-    QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
-    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
+    QVERIFY(OpenPaletteFrom(window, "Panel1"));
     QTest::keyClicks(QApplication::focusWidget(), "BLUE");
     QTableView& table = *PaletteTable(window);
     QCOMPARE(table.model()->rowCount(), 4);  // police car, midnight, striking, light blue grey
@@ -195,8 +200,7 @@ class WindowTableWindowsTest : public QObject {
   void RowsTellTheUsersAndTheFindings() {
     WindowHarness window;
     window.Load(Fixture("carcols.dat"));
-    QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
-    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
+    QVERIFY(OpenPaletteFrom(window, "Panel1"));
     const QTableView& table = *PaletteTable(window);
     QCOMPARE(Cell(table, 14, 3), QString("30"));
     QCOMPARE(Cell(table, 14, 6), QString("из игры"));
@@ -206,8 +210,7 @@ class WindowTableWindowsTest : public QObject {
 
     WindowHarness unreadable;
     unreadable.Load(Fixture("checks/unreadable-colours.dat"));
-    QTest::mouseDClick(unreadable.Find("Panel1"), Qt::LeftButton);
-    QVERIFY(OpenAndActive(PaletteWindowOf(unreadable)));
+    QVERIFY(OpenPaletteFrom(unreadable, "Panel1"));
     const QTableView& rows = *PaletteTable(unreadable);
     QCOMPARE(Cell(rows, 1, 1), QString("не читается"));
     QCOMPARE(Cell(rows, 1, 8),
@@ -220,8 +223,7 @@ class WindowTableWindowsTest : public QObject {
     WindowHarness window;
     window.dialogs.answers = {true};
     window.Load(Fixture("carcols.dat"));
-    QTest::mouseDClick(window.Find("Panel3"), Qt::LeftButton);
-    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
+    QVERIFY(OpenPaletteFrom(window, "Panel3"));
     window.TypeColor("10", "200", "35");
     window.Press("AddColorButton");
     const QTableView& table = *PaletteTable(window);
@@ -242,8 +244,7 @@ class WindowTableWindowsTest : public QObject {
     window.dialogs.answers = {true};
     window.Load(Fixture("carcols.dat"));
     window.TypeVehicle("ban");
-    QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
-    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
+    QVERIFY(OpenPaletteFrom(window, "Panel1"));
     QCOMPARE(Cell(*PaletteTable(window), 40, 7), QString("6"));
     window.TypePair("40", "40");
     window.Press("AddButton");
@@ -259,8 +260,7 @@ class WindowTableWindowsTest : public QObject {
     WindowHarness window;
     window.Load(TableOfColours(folder, 100000));
     QVERIFY(window.dialogs.errors.isEmpty());
-    QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
-    QVERIFY(OpenAndActive(PaletteWindowOf(window)));
+    QVERIFY(OpenPaletteFrom(window, "Panel1"));
     QTableView& table = *PaletteTable(window);
     QCOMPARE(table.model()->rowCount(), 100000);
     table.setFocus();

@@ -65,8 +65,7 @@ TEST(RussianFindingText, SaysWhatTheCheckersEnglishSays) {
       {VehiclesMissing{"regina", "zebra"},
        "the table ends here: the editor has no line for 'regina' to 'zebra'",
        "здесь таблица кончается: у редактора нет строк для машин с 'regina' по 'zebra'"},
-      {VehiclesMissing{"zebra", "zebra"},
-       "the table ends here: the editor has no line for 'zebra'",
+      {VehiclesMissing{"zebra", "zebra"}, "the table ends here: the editor has no line for 'zebra'",
        "здесь таблица кончается: у редактора нет строки для 'zebra'"},
       {NoVehicleRead{"pony"},
        "the editor takes this line for 'pony', but the game reads no vehicle here",
@@ -81,7 +80,8 @@ TEST(RussianFindingText, SaysWhatTheCheckersEnglishSays) {
        "игра читает из 9 комбинаций этой строки только 8 и пропускает комбинацию 9"},
       {StopsAtWord{"two", 1, 3}, "the game stops reading at 'two' and ignores pairs 2 to 3",
        "игра перестаёт читать на 'two' и пропускает комбинации с 2 по 3"},
-      {ColorNotInGame{2, -1, 4}, "pair 2 names colour -1, which the game's 4 colours do not include",
+      {ColorNotInGame{2, -1, 4},
+       "pair 2 names colour -1, which the game's 4 colours do not include",
        "комбинация 2 называет цвет -1, которого нет среди цветов игры (их 4)"},
       {PairTakenOtherwise{1, "31", "21", 35, 31},
        "the editor takes 31,21 for pair 1 here, the game reads 35,31",
@@ -112,10 +112,9 @@ struct PlaceCase {
 TEST(PlaceOfFinding, LeadsToTheColourOrVehicleOfItsLine) {
   const EditorState state = LoadedSampleTable();
   const std::vector<PlaceCase> cases = {
-      {1, NoPlace{}},          {31, NoPlace{}},          {32, ColorPlace{0}},
-      {126, ColorPlace{94}},   {127, NoPlace{}},         {131, NoPlace{}},
-      {132, VehiclePlace{0}},  {136, VehiclePlace{4}},   {234, VehiclePlace{102}},
-      {235, NoPlace{}},
+      {1, NoPlace{}},           {31, NoPlace{}},  {32, ColorPlace{0}},    {126, ColorPlace{94}},
+      {127, NoPlace{}},         {131, NoPlace{}}, {132, VehiclePlace{0}}, {136, VehiclePlace{4}},
+      {234, VehiclePlace{102}}, {235, NoPlace{}},
   };
   for (const auto& [line, place] : cases) {
     SCOPED_TRACE(line);

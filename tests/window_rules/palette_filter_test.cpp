@@ -57,9 +57,15 @@ struct NumberCase {
 // The field's text is read as the editor reads a typed colour number.
 TEST(RowOfNumber, FindsTheRowOfTheNumberInAField) {
   const std::vector<NumberCase> cases = {
-      {"14", 14},          {" 14", 14},        {"+7", 7},
-      {"$0E", 14},         {"0", 0},           {"94", 94},
-      {"95", std::nullopt}, {"-1", std::nullopt}, {"", std::nullopt},
+      {"14", 14},
+      {" 14", 14},
+      {"+7", 7},
+      {"$0E", 14},
+      {"0", 0},
+      {"94", 94},
+      {"95", std::nullopt},
+      {"-1", std::nullopt},
+      {"", std::nullopt},
       {"1x", std::nullopt},
   };
   for (const auto& [typed, row] : cases) {

@@ -89,10 +89,8 @@ TEST(ReadPaletteRows, TellsTheGamesColoursFromAddedOnes) {
 TEST(ReadPaletteRows, TakesTheFindingsOfItsOwnLines) {
   const EditorState state = TableOf({"1,2,3", "4,5,6"}, {});
   const std::vector<Finding> findings = {
-      {1, found::NoColorSection{}},
-      {32, found::ColorOnOtherLine{0, 30}},
-      {33, found::UnreadableColor{1, "x"}},
-      {33, found::ColorCount{1, 2}},
+      {1, found::NoColorSection{}},         {32, found::ColorOnOtherLine{0, 30}},
+      {33, found::UnreadableColor{1, "x"}}, {33, found::ColorCount{1, 2}},
       {34, found::NewColorUnread{2}},
   };
   const std::vector<PaletteRow> rows = ReadPaletteRows(state, findings);
