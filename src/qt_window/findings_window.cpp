@@ -27,10 +27,14 @@ int FindingsModel::rowCount(const QModelIndex& parent) const {
 int FindingsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 QVariant FindingsModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+  if (!index.isValid()) return {};
   const Finding& finding = FindingAt(index.row());
-  if (index.column() == 0) return finding.line;
-  return ToScreen(RussianFindingText(finding));
+  if (role == Qt::DisplayRole && index.column() == 0) return finding.line;
+  // A long text shows whole in the tooltip.
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+    return ToScreen(RussianFindingText(finding));
+  }
+  return {};
 }
 
 QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -45,6 +45,7 @@ void TForm1::SetUpTableWindows() {
                            static_cast<QWidget*>(table_status_)}) {
     watched->installEventFilter(this);
   }
+  table_status_->setCursor(Qt::PointingHandCursor);
   auto* palette_key = new QShortcut(QKeySequence(kPaletteKey), this);
   connect(palette_key, &QShortcut::activated, this, [this] { OpenPalette(*last_number_field_); });
   auto* findings_key = new QShortcut(QKeySequence(kFindingsKey), this);

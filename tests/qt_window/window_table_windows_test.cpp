@@ -271,7 +271,7 @@ class WindowTableWindowsTest : public QObject {
   }
 
   // A click on the status opens the findings; choosing one on a vehicle's
-  // line chooses that vehicle and lists its pairs.
+  // line chooses that vehicle and lists its pairs; Esc closes them.
   void AFindingLeadsToItsVehicle() {
     WindowHarness window;
     window.Load(Fixture("checks/ignored-pairs.dat"));
@@ -291,6 +291,8 @@ class WindowTableWindowsTest : public QObject {
     QTest::keyClick(&table, Qt::Key_Return);
     QCOMPARE(window.Vehicles()->currentText(), QString("admiral"));
     QCOMPARE(window.List()->rowCount(), 10);
+    QTest::keyClick(&table, Qt::Key_Escape);
+    QVERIFY(!FindingsWindowOf(window)->isVisible());
   }
 
   // F8 opens them too; a finding on a colour's line puts its number where
