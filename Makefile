@@ -27,17 +27,20 @@ build: deps
 deps:
 	@scripts/install-deps
 
-# The window with the sample table loaded, as the README shows it.
+# The window with the sample table loaded, and its palette, as the README
+# shows them.
 screenshot: build
-	./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot.png
+	./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot.png docs/screenshot-palette.png
 
 # The benchmarks, built as make run builds the editor, printing ratios against
 # baselines of the same run (docs/performance.md).
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTINTWRIGHT_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target tintwright_bench tintwright_startup_bench
+	cmake --build build-bench -j $(JOBS) --target tintwright_bench tintwright_startup_bench \
+	  tintwright_palette_bench
 	build-bench/bench/tintwright_bench
 	build-bench/bench/tintwright_startup_bench
+	build-bench/bench/tintwright_palette_bench
 
 # Each libFuzzer target for FUZZ_SECONDS, one after another (scripts/fuzz).
 FUZZ_SECONDS ?= 60

@@ -59,12 +59,7 @@ EditorState Loaded(const std::string& path) {
 }
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> body) {
-  benchmark::RegisterBenchmark(name.c_str(), std::move(body))
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond)
-      ->MinTime(0.2)
-      ->Repetitions(5)
-      ->ReportAggregatesOnly(true);
+  RegisterTimed(name, benchmark::kMillisecond, std::move(body));
 }
 
 void RegisterLoadAndSave(const std::string& folder, int megabytes, Memory memory) {
@@ -312,13 +307,8 @@ int main(int argc, char** argv) {
   RegisterLongLine(folder.string(), 64);
   RegisterWindowPath(folder.string());
 
-  std::vector<char*> arguments(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  arguments.push_back(interleave.data());
-  int count = static_cast<int>(arguments.size());
-  benchmark::Initialize(&count, arguments.data());
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  RunInterleaved(argc, argv, reporter);
   const std::string program = fs::read_symlink("/proc/self/exe").string();
   PrintRatios(reporter, program, folder.string());
   PrintWindowPathRatios(reporter, program, folder.string());

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double> medians_;
 };
+
+// Registers a benchmark whose body times each iteration itself
+// (SetIterationTime), shown in `unit` and run 5 times for the medians.
+void RegisterTimed(const std::string& name, benchmark::TimeUnit unit,
+                   std::function<void(benchmark::State&)> body);
+
+// Runs every registered benchmark with the command line's options, randomly
+// interleaved so that no figure has the machine to itself, into `reporter`.
+void RunInterleaved(int argc, char** argv, RatioReporter& reporter);
 
 // One line of the ratio table: `value` against `goal` (at most).
 void PrintRatio(const std::string& label, std::optional<double> value, double goal);

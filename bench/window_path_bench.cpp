@@ -66,12 +66,7 @@ void ShowStatus(const LoadedWindow& window) {
 }
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> body) {
-  benchmark::RegisterBenchmark(name.c_str(), std::move(body))
-      ->UseManualTime()
-      ->Unit(benchmark::kMicrosecond)
-      ->MinTime(0.2)
-      ->Repetitions(5)
-      ->ReportAggregatesOnly(true);
+  RegisterTimed(name, benchmark::kMicrosecond, std::move(body));
 }
 
 void RegisterSize(const std::string& path, const std::string& size) {

@@ -17,10 +17,6 @@ bool ReadsAs(const std::optional<std::string>& text, int number) {
   return text && WholeGameInteger(*text) == number;
 }
 
-std::string PairsText(int pairs) {
-  return std::to_string(pairs) + (pairs == 1 ? " pair" : " pairs");
-}
-
 // The ignored-pairs finding already says that the game reads fewer pairs
 // than the editor lists when it stops at its limit or at a word.
 bool FewerPairsToldElsewhere(const GameVehicleLine& vehicle, int listed) {
@@ -43,19 +39,13 @@ void AddListedPairFinding(std::string_view line, const GameVehicleLine& vehicle,
     const int first = vehicle.numbers[2 * d];
     const int second = vehicle.numbers[2 * d + 1];
     if (ReadsAs(row.first, first) && ReadsAs(row.second, second)) continue;
-    // A row of a line that ends in a comma has no second number to show.
-    const std::string taken =
-        row.first + (row.second ? "," + *row.second : std::string(" and no second number"));
-    findings.push_back({vehicle.line + 1, "the editor takes " + taken + " for pair " +
-                                              std::to_string(d + 1) + " here, the game reads " +
-                                              std::to_string(first) + "," +
-                                              std::to_string(second)});
+    findings.push_back(
+        {vehicle.line + 1,
+         found::PairTakenOtherwise{d + 1, row.first, row.second, first, second}});
     return;
   }
   if (listed != read && !FewerPairsToldElsewhere(vehicle, listed)) {
-    findings.push_back({vehicle.line + 1, "the editor takes " + PairsText(listed) +
-                                              " from this line, the game reads " +
-                                              std::to_string(read)});
+    findings.push_back({vehicle.line + 1, found::PairCountOtherwise{listed, read}});
   }
 }
 

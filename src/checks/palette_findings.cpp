@@ -4,7 +4,6 @@
 #include "checks/palette_findings.h"
 
 #include <algorithm>
-#include <string>
 
 #include "document/editor_error.h"
 #include "document/palette.h"
@@ -18,8 +17,7 @@ void AddUnreadableColors(const EditorState& state, std::vector<Finding>& finding
     try {
       ReadPaletteLine(state.document.LineView(line));
     } catch (const EditorError& error) {
-      findings.push_back({line + 1, "the editor cannot read colour " + std::to_string(n) + ": " +
-                                        error.Message()});
+      findings.push_back({line + 1, found::UnreadableColor{n, error.Message()}});
     }
   }
 }
@@ -28,18 +26,13 @@ void AddNumberingFindings(const EditorState& state, const GameReading& game,
                           std::vector<Finding>& findings) {
   const int game_count = static_cast<int>(game.color_lines.size());
   if (game_count != state.PaletteCount) {
-    findings.push_back({state.CarLine + 1, "the editor counts " +
-                                               std::to_string(state.PaletteCount) +
-                                               " colours before this line, the game reads " +
-                                               std::to_string(game_count)});
+    findings.push_back({state.CarLine + 1, found::ColorCount{state.PaletteCount, game_count}});
   }
   // One misplaced colour moves every later one too: only the first is told.
   for (int n = 0; n < std::min(game_count, state.PaletteCount); ++n) {
     const int editor_line = PaletteFirstLine + n;
     if (game.color_lines[n] == editor_line) continue;
-    findings.push_back({editor_line + 1, "the editor reads colour " + std::to_string(n) +
-                                             " from this line, the game from line " +
-                                             std::to_string(game.color_lines[n] + 1)});
+    findings.push_back({editor_line + 1, found::ColorOnOtherLine{n, game.color_lines[n] + 1}});
     return;
   }
 }
@@ -51,24 +44,22 @@ void AddNewColorFinding(const EditorState& state, const GameReading& game,
                         std::vector<Finding>& findings) {
   const int at = state.ColorInsertLine;
   if (at < 0) return;  // nothing is inserted; the count finding tells of such a table
-  const std::string announced =
-      "a colour added now goes in here, announced as " + std::to_string(state.PaletteCount);
+  const int announced = state.PaletteCount;
   if (game.SectionAt(at) != GameSection::Colors) {
-    findings.push_back({at + 1, announced + ", but the game will not read it as a colour"});
+    findings.push_back({at + 1, found::NewColorUnread{announced}});
     return;
   }
   const auto below = std::lower_bound(game.color_lines.begin(), game.color_lines.end(), at);
   const int number = static_cast<int>(below - game.color_lines.begin());
   const int last = static_cast<int>(game.color_lines.size()) - 1;
-  if (number == state.PaletteCount && number > last) return;
-  std::string text = announced + "; the game numbers it " + std::to_string(number);
+  if (number == announced && number > last) return;
   if (number == last) {
-    text += " and moves its colour " + std::to_string(number) + " to " + std::to_string(number + 1);
+    findings.push_back({at + 1, found::NewColorMovesLast{announced, number}});
   } else if (number < last) {
-    text += " and moves its colours " + std::to_string(number) + " to " + std::to_string(last) +
-            " up by one";
+    findings.push_back({at + 1, found::NewColorMovesColors{announced, number, last}});
+  } else {
+    findings.push_back({at + 1, found::NewColorNumbered{announced, number}});
   }
-  findings.push_back({at + 1, text});
 }
 
 }  // namespace

@@ -109,17 +109,13 @@ void TableCheck::CheckWholeTable(const EditorState& state) {
   if (another_game) table_findings_.push_back(*another_game);
   if (earlier_game) table_findings_.push_back(*earlier_game);
   if (!has_car_line) {
-    table_findings_.push_back(
-        {WholeTableLine,
-         "no line reads exactly 'car': the editor finds no colours and no vehicles"});
+    table_findings_.push_back({WholeTableLine, found::NoCarLine{}});
   }
   if (!game_.opens_colors) {
-    table_findings_.push_back(
-        {WholeTableLine, "no line opens a colour section ('col'): the game reads no colours"});
+    table_findings_.push_back({WholeTableLine, found::NoColorSection{}});
   }
   if (!game_.opens_vehicles) {
-    table_findings_.push_back(
-        {WholeTableLine, "no line opens a vehicle section ('car'): the game reads no vehicles"});
+    table_findings_.push_back({WholeTableLine, found::NoVehicleSection{}});
   }
   // The earlier game's finding stands for every vehicle position's.
   if (has_car_line && !earlier_game) AddVehiclePositionFindings(state, game_, position_findings_);

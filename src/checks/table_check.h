@@ -4,24 +4,13 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "checks/finding.h"
 #include "checks/game_reading.h"
 #include "document/editor_state.h"
 
 namespace tintwright {
-
-// One way in which the editor and the game read the table differently.
-struct Finding {
-  int line = 0;  // 1-based, as a user counts lines
-  std::string text;
-
-  friend bool operator==(const Finding&, const Finding&) = default;
-};
-
-// Findings about the whole table stand on its first line.
-inline constexpr int WholeTableLine = 1;
 
 // The game's reading of the document and the findings it gives, kept up to
 // date with the edits. A load or a colour edit (which inserts or deletes a

@@ -18,31 +18,15 @@ namespace {
 // The vehicle lines the editor takes for the vehicles of the box.
 constexpr int kBoxVehicles = static_cast<int>(VehicleTable.size());
 
-// Built by appending: GCC 12 at -O3 takes "'" + std::string(...) for an
-// overlapping copy and fails the Release build (-Wrestrict).
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  quoted += text;
-  quoted += '\'';
-  return quoted;
-}
-
 bool IsKnownVehicle(std::string_view name) {
   return std::ranges::any_of(GameVehicleNames, [name](std::string_view known) {
     return EqualIgnoringAsciiCase(name, known);
   });
 }
 
-std::string PairRange(int first, int last) {
-  if (first == last) return "pair " + std::to_string(first);
-  return "pairs " + std::to_string(first) + " to " + std::to_string(last);
-}
-
 void AddMissingLines(int first_vehicle, int line_count, std::vector<Finding>& findings) {
-  std::string text =
-      "the table ends here: the editor has no line for " + Quoted(VehicleTable[first_vehicle]);
-  if (first_vehicle + 1 < kBoxVehicles) text += " to " + Quoted(VehicleTable.back());
-  findings.push_back({line_count, text});
+  findings.push_back({line_count, found::VehiclesMissing{std::string(VehicleTable[first_vehicle]),
+                                                         std::string(VehicleTable.back())}});
 }
 
 void AddIgnoredPairs(const LineDocument& document, const GameVehicleLine& vehicle,
@@ -50,19 +34,15 @@ void AddIgnoredPairs(const LineDocument& document, const GameVehicleLine& vehicl
   const int read = PairsRead(vehicle);
   const int numbered = static_cast<int>(vehicle.numbers.size()) / 2;
   if (numbered > read) {
-    findings.push_back({vehicle.line + 1, "the game reads " + std::to_string(read) + " of the " +
-                                              std::to_string(numbered) +
-                                              " pairs on this line and ignores " +
-                                              PairRange(read + 1, numbered)});
+    findings.push_back({vehicle.line + 1, found::PairsOverLimit{read, numbered}});
     return;
   }
   // A word that is no number ends the reading; the pairs the editor lists
   // after it are lost to the game.
   const int listed = static_cast<int>(PairRows(document.LineView(vehicle.line)).size());
   if (!vehicle.stopped_at.empty() && listed > read) {
-    findings.push_back({vehicle.line + 1, "the game stops reading at " +
-                                              Quoted(vehicle.stopped_at) + " and ignores " +
-                                              PairRange(read + 1, listed)});
+    findings.push_back(
+        {vehicle.line + 1, found::StopsAtWord{std::string(vehicle.stopped_at), read, listed}});
   }
 }
 
@@ -71,10 +51,7 @@ void AddMissingColors(const GameVehicleLine& vehicle, int color_count,
   for (int pair = 0; pair < PairsRead(vehicle); ++pair) {
     for (int number : {vehicle.numbers[2 * pair], vehicle.numbers[2 * pair + 1]}) {
       if (number >= 0 && number < color_count) continue;
-      findings.push_back({vehicle.line + 1, "pair " + std::to_string(pair + 1) + " names colour " +
-                                                std::to_string(number) + ", which the game's " +
-                                                std::to_string(color_count) +
-                                                " colours do not include"});
+      findings.push_back({vehicle.line + 1, found::ColorNotInGame{pair + 1, number, color_count}});
     }
   }
 }
@@ -90,19 +67,18 @@ void AddVehiclePositionFindings(const EditorState& state, const GameReading& gam
       AddMissingLines(i, state.document.LineCount(), findings);
       return;
     }
-    const std::string taken_for = "the editor takes this line for " + Quoted(VehicleTable[i]);
+    const std::string box_name(VehicleTable[i]);
     if (!std::ranges::binary_search(game.vehicle_lines, line)) {
-      findings.push_back({line + 1, taken_for + ", but the game reads no vehicle here"});
+      findings.push_back({line + 1, found::NoVehicleRead{box_name}});
       continue;
     }
     const std::string_view name = VehicleNameOf(state.document.LineView(line));
     if (EqualIgnoringAsciiCase(name, GameVehicleNames[i])) continue;
     if (EqualIgnoringAsciiCase(name, VehicleTable[i])) {
-      // The box's shortened name, which the game does not know.
-      findings.push_back({line + 1, taken_for + ", but the game knows no vehicle " + Quoted(name) +
-                                        ": it names that vehicle " + Quoted(GameVehicleNames[i])});
+      findings.push_back({line + 1, found::BoxNameUnknownToGame{box_name, std::string(name),
+                                                                std::string(GameVehicleNames[i])}});
     } else {
-      findings.push_back({line + 1, taken_for + ", but it names " + Quoted(name)});
+      findings.push_back({line + 1, found::OtherVehicle{box_name, std::string(name)}});
     }
   }
 }
@@ -116,10 +92,7 @@ std::optional<Finding> AnotherGameFinding(const EditorState& state, const GameRe
     ++(IsKnownVehicle(VehicleNameOf(state.document.LineView(line))) ? known : unknown);
   }
   if (2 * unknown <= kBoxVehicles) return std::nullopt;
-  return Finding{WholeTableLine,
-                 "the table appears to be for another game: " + std::to_string(known) +
-                     " of the lines the editor takes for the box's " +
-                     std::to_string(kBoxVehicles) + " vehicles name a vehicle of this game"};
+  return Finding{WholeTableLine, found::AnotherGame{known, kBoxVehicles}};
 }
 
 std::optional<Finding> EarlierGameFinding(const EditorState& state, const GameReading& game) {
@@ -132,10 +105,7 @@ std::optional<Finding> EarlierGameFinding(const EditorState& state, const GameRe
   // A table of this game cut short names hardly any vehicle it does not know.
   const int unknown = lines - known;
   if (4 * known < lines || 4 * unknown < lines) return std::nullopt;
-  return Finding{WholeTableLine, "the table appears to be for an earlier game of the series: " +
-                                     std::to_string(known) + " of its " + std::to_string(lines) +
-                                     " vehicle lines name a vehicle of this game, which has " +
-                                     std::to_string(kBoxVehicles)};
+  return Finding{WholeTableLine, found::EarlierGame{known, lines, kBoxVehicles}};
 }
 
 void AddVehicleLineFindings(const LineDocument& document, const GameReading& game, int line,

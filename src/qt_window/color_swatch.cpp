@@ -6,15 +6,11 @@
 #include <QPainter>
 
 namespace tintwright {
-namespace {
 
-// Colours are 0x00BBGGRR, red in the lowest byte.
 QColor ScreenColor(Color color) {
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
 }
-
-}  // namespace
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {}
 

@@ -10,6 +10,9 @@
 
 namespace tintwright {
 
+// Colours are 0x00BBGGRR, red in the lowest byte.
+QColor ScreenColor(Color color);
+
 // A raised panel that shows one colour. Until it is given one it shows the
 // button face, as the window's background does.
 class ColorSwatch : public QFrame {

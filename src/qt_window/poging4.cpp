@@ -95,6 +95,7 @@ TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
     edit->installEventFilter(this);
   }
 
+  SetUpTableWindows();
   FormCreate();
 }
 
@@ -114,6 +115,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (TableWindowsEvent(watched, event)) return true;
   if (event->type() == QEvent::KeyPress &&
       (watched == ui_->ComboBox1 || watched == ui_->ComboBox1->lineEdit())) {
     return ComboBox1KeyPress(static_cast<QKeyEvent&>(*event));
@@ -178,6 +180,7 @@ void TForm1::ShowTableStatus(std::optional<int> edited_line) {
   } else {
     table_check_.Reload(state_);
   }
+  RefreshTableWindows(!edited_line);
   if (state_.document == LineDocument::FromText(PlaceholderText())) return;
   const std::vector<Finding> findings = table_check_.Findings();
   QStringList details;

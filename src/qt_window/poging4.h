@@ -25,6 +25,8 @@ class QLineEdit;
 namespace tintwright {
 
 class ColorSwatch;
+class FindingsWindow;
+class PaletteWindow;
 
 // The editor's one window. It holds the program's state and wires the
 // controls and menu commands to the core: every handler reads its controls,
@@ -70,6 +72,19 @@ class TForm1 : public QMainWindow {
   void OpenTutorial(std::string_view page);
   int ChosenVehicle() const;
 
+  // The palette and findings windows beside this one (table_windows.cpp).
+  void SetUpTableWindows();
+  // Double clicks on the swatches, clicks on the status, the number field
+  // last focused, and F4 left to the vehicle box; true when taken here.
+  bool TableWindowsEvent(QObject* watched, QEvent* event);
+  // After a load or an edit; a pair edit leaves the palette lines as they were.
+  void RefreshTableWindows(bool palette_lines_changed);
+  void OpenPalette(QLineEdit& field);
+  void OpenFindings();
+  // Puts a colour number into a number field as if typed there.
+  void PutColorNumber(QLineEdit& field, int number);
+  void ChooseFinding(const Finding& finding);
+
   std::unique_ptr<Ui::TForm1> ui_;
   QLabel* table_status_;
   WindowDialogs& dialogs_;
@@ -79,6 +94,10 @@ class TForm1 : public QMainWindow {
   // Shared by the five colour edits: only the focused one receives keys.
   TypedKeys typed_keys_;
   bool applying_typed_vehicle_ = false;
+  PaletteWindow* palette_window_ = nullptr;
+  FindingsWindow* findings_window_ = nullptr;
+  QLineEdit* palette_field_ = nullptr;      // where the open palette puts its choice
+  QLineEdit* last_number_field_ = nullptr;  // where the palette's key puts it
   bool outer_geometry_set_ = false;
 };
 

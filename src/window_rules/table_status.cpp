@@ -16,7 +16,8 @@ std::string StatusSummary(std::size_t finding_count, bool another_game) {
 }
 
 std::string FindingLine(const Finding& finding) {
-  return Windows1251FromUtf8("строка ") + std::to_string(finding.line) + ": " + finding.text;
+  return Windows1251FromUtf8("строка ") + std::to_string(finding.line) + ": " +
+         FindingText(finding);
 }
 
 }  // namespace tintwright

@@ -45,9 +45,9 @@ TEST(AddListedPairFinding, TellsWhereTheEditorsPairsPartFromTheGames) {
     SCOPED_TRACE(line);
     std::vector<Finding> found;
     AddListedPairFinding(line, ReadVehicleLine(4, line), found);
-    std::vector<Finding> expected;
+    std::vector<PrintedFinding> expected;
     for (const std::string& text : texts) expected.push_back({5, text});
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(Printed(found), expected);
   }
 }
 

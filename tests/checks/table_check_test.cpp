@@ -24,7 +24,7 @@ using namespace std::string_literals;
 
 struct FixtureCase {
   std::string path;
-  std::vector<Finding> findings;
+  std::vector<PrintedFinding> findings;
 };
 
 TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
@@ -81,40 +81,41 @@ TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
   };
   for (const auto& [path, findings] : cases) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(CheckTable(LoadForCheck(path)), findings);
+    EXPECT_EQ(Printed(CheckTable(LoadForCheck(path))), findings);
   }
 }
 
 // Most of the lines after "car" name vehicles this game does not have: one
 // finding says so first, and the lines' own findings follow it.
 TEST(CheckTable, SaysFirstWhenATableIsOfAnotherGame) {
-  const std::vector<Finding> findings = CheckTable(LoadForCheck(CheckFixture("another-game.dat")));
+  const std::vector<PrintedFinding> findings =
+      Printed(CheckTable(LoadForCheck(CheckFixture("another-game.dat"))));
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(
-      findings.front(),
-      (Finding{1,
-               "the table appears to be for another game: 3 of the lines the editor takes for "
-               "the box's 103 vehicles name a vehicle of this game"}));
-  const std::vector<Finding> expected_among = {
+  EXPECT_EQ(findings.front(),
+            (PrintedFinding{1,
+                            "the table appears to be for another game: 3 of the lines the editor "
+                            "takes for the box's 103 vehicles name a vehicle of this game"}));
+  const std::vector<PrintedFinding> expected_among = {
       {41, "the editor takes this line for 'admiral', but it names 'zufika'"},
       {104, "the editor takes this line for 'pony', but the game reads no vehicle here"},
       {106, "the editor takes this line for 'rancher', but it names 'dapofi'"},
       {111, "the table ends here: the editor has no line for 'regina' to 'zebra'"},
   };
-  for (const Finding& finding : expected_among) {
+  for (const PrintedFinding& finding : expected_among) {
     EXPECT_NE(std::ranges::find(findings, finding), findings.end()) << finding.text;
   }
   // 'landstal' stands on a line of another vehicle, but names one of this game.
-  EXPECT_NE(std::ranges::find(findings, Finding{51,
-                                                "the editor takes this line for 'bloodrb', but "
-                                                "it names 'landstal'"}),
-            findings.end());
+  EXPECT_NE(
+      std::ranges::find(findings, PrintedFinding{51,
+                                                 "the editor takes this line for 'bloodrb', but "
+                                                 "it names 'landstal'"}),
+      findings.end());
 }
 
 struct NamingCase {
   int line;  // 0-based, in clean.dat
   std::string text;
-  std::vector<Finding> findings;
+  std::vector<PrintedFinding> findings;
 };
 
 // A vehicle line's name as the game reads it, against the vehicle the editor
@@ -143,7 +144,7 @@ TEST(CheckTable, NamesTheVehicleTheGameReadsOnALine) {
     SCOPED_TRACE(text);
     EditorState state = LoadForCheck(CheckFixture("clean.dat"));
     state.document.PutLine(line, text);
-    EXPECT_EQ(CheckTable(state), findings);
+    EXPECT_EQ(Printed(CheckTable(state)), findings);
   }
 }
 
@@ -154,8 +155,8 @@ TEST(CheckTable, SaysOnceWhenATableIsOfTheEarlierGame) {
   TableCheck check;
   check.Reload(LoadForCheck(CheckFixture("earlier-game.dat")));
   EXPECT_TRUE(check.AnotherGame());
-  EXPECT_EQ(check.Findings(),
-            (std::vector<Finding>{
+  EXPECT_EQ(Printed(check.Findings()),
+            (std::vector<PrintedFinding>{
                 {1,
                  "the table appears to be for an earlier game of the series: 24 of its 55 "
                  "vehicle lines name a vehicle of this game, which has 103"},
@@ -185,7 +186,7 @@ TEST(CheckTable, TakesNoShortenedTableOfThisGameForTheEarlierGames) {
       EXPECT_FALSE(check.AnotherGame());
       const std::vector<Finding> findings = check.Findings();
       ASSERT_FALSE(findings.empty());
-      EXPECT_NE(findings.front().line, 1) << findings.front().text;
+      EXPECT_NE(findings.front().line, 1) << FindingText(findings.front());
     }
   }
 }
@@ -208,10 +209,10 @@ TEST(CheckTable, FollowsEditsOfTheLoadedTable) {
   const auto vehicle = check.VehicleAt(state.document, state.VehicleLine);
   ASSERT_TRUE(vehicle);
   EXPECT_EQ(PairsRead(*vehicle), 8);
-  EXPECT_EQ(
-      CheckTable(state),
-      (std::vector<Finding>{{state.VehicleLine + 1,
-                             "the game reads 8 of the 9 pairs on this line and ignores pair 9"}}));
+  EXPECT_EQ(Printed(CheckTable(state)),
+            (std::vector<PrintedFinding>{
+                {state.VehicleLine + 1,
+                 "the game reads 8 of the 9 pairs on this line and ignores pair 9"}}));
 }
 
 }  // namespace

@@ -3,15 +3,27 @@
 
 // Renders the editor as a user sees it after loading the sample table,
 // choosing 'banshee' and clicking one of its pairs, into the PNG file named
-// on the command line.
+// on the command line; and, when a second file is named, the palette opened
+// from the first swatch, on the colour just clicked.
 #include <QApplication>
+#include <QTableView>
 #include <iostream>
 
 #include "window_harness.h"
 
+namespace {
+
+bool Save(QWidget& widget, const char* path) {
+  if (widget.grab().save(path)) return true;
+  std::cerr << "cannot write " << path << "\n";
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::cerr << "usage: " << argv[0] << " OUTPUT.png\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: " << argv[0] << " OUTPUT.png [PALETTE.png]\n";
     return 2;
   }
   // Offscreen unless a platform is named, as the Windows build's picture
@@ -29,9 +41,14 @@ int main(int argc, char* argv[]) {
     std::cerr << "the session did not run cleanly\n";
     return 1;
   }
-  if (!window.form->grab().save(argv[1])) {
-    std::cerr << "cannot write " << argv[1] << "\n";
+  if (!Save(*window.form, argv[1])) return 1;
+  if (argc == 2) return 0;
+
+  QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
+  QWidget* palette = window.Find("PaletteWindow");
+  if (palette == nullptr || !palette->isVisible() || !QTest::qWaitForWindowExposed(palette)) {
+    std::cerr << "the palette did not open\n";
     return 1;
   }
-  return 0;
+  return Save(*palette, argv[2]) ? 0 : 1;
 }

@@ -35,8 +35,9 @@ TEST(StatusSummary, SaysWhetherAndWhereTheGameReadsOtherwise) {
 }
 
 TEST(FindingLine, NamesTheLineAndKeepsTheFilesBytes) {
-  EXPECT_EQ(FindingLine({41, "the game reads \xCC\xE0\xF8\xE8\xED\xE0"}),
-            Windows1251FromUtf8("строка 41: the game reads Машина"));
+  EXPECT_EQ(FindingLine({41, found::OtherVehicle{"admiral", "\xCC\xE0\xF8\xE8\xED\xE0"}}),
+            Windows1251FromUtf8("строка 41: the editor takes this line for 'admiral', but it "
+                                "names 'Машина'"));
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt_window/palette_model.h"
+
+#include <algorithm>
+
+#include "qt_window/color_swatch.h"
+#include "qt_window/screen_text.h"
+
+namespace tintwright {
+namespace {
+
+QString Heading(int column) {
+  switch (column) {
+    case PaletteModel::Number:
+      return "Номер";
+    case PaletteModel::Swatch:
+      return "Цвет";
+    case PaletteModel::Red:
+      return "Красный";
+    case PaletteModel::Green:
+      return "Зелёный";
+    case PaletteModel::Blue:
+      return "Синий";
+    case PaletteModel::Comment:
+      return "Комментарий";
+    case PaletteModel::Origin:
+      return "Откуда";
+    case PaletteModel::Users:
+      return "Машин";
+    case PaletteModel::FindingText:
+      return "Расхождение";
+  }
+  return {};
+}
+
+QString UsersTip(const std::vector<int>& vehicles) {
+  if (vehicles.empty()) return "Этот цвет не использует ни одна машина.";
+  return "Этот цвет используют: " + QString::fromStdString(VehicleNames(vehicles));
+}
+
+}  // namespace
+
+void PaletteModel::SetRows(std::vector<PaletteRow> rows, ColorUsers users,
+                           const std::string& typed) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  users_ = std::move(users);
+  view_ = FilterPalette(rows_, typed);
+  endResetModel();
+}
+
+void PaletteModel::SetUsers(ColorUsers users) {
+  users_ = std::move(users);
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, Columns - 1));
+}
+
+std::optional<int> PaletteModel::Filter(const std::string& typed) {
+  beginResetModel();
+  view_ = FilterPalette(rows_, typed);
+  endResetModel();
+  return view_.current ? ViewRowOf(*view_.current) : std::nullopt;
+}
+
+int PaletteModel::NumberAt(int view_row) const {
+  return rows_[static_cast<std::size_t>(view_.shown[static_cast<std::size_t>(view_row)])].number;
+}
+
+// The rows keep the palette's order, so the shown ones are sorted.
+std::optional<int> PaletteModel::ViewRowOf(int number) const {
+  const auto found = std::ranges::lower_bound(view_.shown, number);
+  if (found == view_.shown.end() || *found != number) return std::nullopt;
+  return static_cast<int>(found - view_.shown.begin());
+}
+
+int PaletteModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(view_.shown.size());
+}
+
+int PaletteModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : Columns;
+}
+
+QVariant PaletteModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const PaletteRow& row =
+      rows_[static_cast<std::size_t>(view_.shown[static_cast<std::size_t>(index.row())])];
+  const auto component = [&](int shift) -> QVariant {
+    if (!row.color) return {};
+    return static_cast<int>((*row.color >> shift) & 0xFF);
+  };
+  if (role == Qt::ToolTipRole) {
+    QString tip = UsersTip(users_.VehiclesOf(row.number));
+    if (!row.finding.empty()) tip += "\n" + ToScreen(row.finding);
+    return tip;
+  }
+  if (role == Qt::DecorationRole && index.column() == Swatch && row.color) {
+    return ScreenColor(*row.color);
+  }
+  if (role != Qt::DisplayRole) return {};
+  switch (index.column()) {
+    case Number:
+      return row.number;
+    case Swatch:
+      return row.color ? QVariant() : QVariant("не читается");
+    case Red:
+      return component(0);
+    case Green:
+      return component(8);
+    case Blue:
+      return component(16);
+    case Comment:
+      return ToScreen(row.comment);
+    case Origin:
+      return row.game_color ? "из игры" : "добавлен";
+    case Users:
+      return static_cast<int>(users_.VehiclesOf(row.number).size());
+    case FindingText:
+      return ToScreen(row.finding);
+  }
+  return {};
+}
+
+QVariant PaletteModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  return Heading(section);
+}
+
+}  // namespace tintwright
