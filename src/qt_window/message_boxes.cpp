@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "window_rules/presentation.h"
+#include "window_rules/message_texts.h"
 
 namespace tintwright {
 namespace {
