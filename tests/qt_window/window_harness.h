@@ -39,8 +39,14 @@ class WindowHarness {
   QComboBox* Vehicles() const { return Find<QComboBox>("ComboBox1"); }
   QTableWidget* List() const { return Find<QTableWidget>("ListView1"); }
   QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
+  // The colour a swatch shows, read from its pixels: nothing while it shows
+  // the button face it starts with.
   std::optional<Color> Swatch(const char* name) const {
-    return Find<ColorSwatch>(name)->ShownColor();
+    ColorSwatch& swatch = *Find<ColorSwatch>(name);
+    const QColor shown = swatch.grab().toImage().pixelColor(swatch.rect().center());
+    if (shown == swatch.palette().color(QPalette::Button)) return std::nullopt;
+    return static_cast<Color>(shown.red()) | static_cast<Color>(shown.green()) << 8 |
+           static_cast<Color>(shown.blue()) << 16;
   }
 
   void Trigger(const char* action) const { Find<QAction>(action)->trigger(); }
