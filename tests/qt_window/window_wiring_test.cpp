@@ -78,6 +78,20 @@ class WindowWiringTest : public QObject {
              qPrintable(TableStatus(window).toolTip()));
   }
 
+  // The vehicle chosen before the load is the one edited after it, on its
+  // line in the new table, which stands elsewhere than in the old one.
+  void ALoadAimsAtTheChosenVehicleInTheNewTable() {
+    WindowHarness window;
+    window.dialogs.answers = {true};
+    window.Load(Fixture("carcols.dat"));
+    window.TypeVehicle("ban");
+    window.Load(Fixture("checks/short-gap.dat"));
+    window.TypePair("1", "2");
+    window.Press("AddButton");
+    QCOMPARE(window.Rows(), QStringList({"0|1", "1|2"}));
+    QVERIFY(window.dialogs.errors.isEmpty());
+  }
+
   // A pair appended to an empty line makes it a vehicle line for the game,
   // whose name is the pair's first number: the row is ignored for having no
   // second number, no longer for standing on no vehicle's line.
