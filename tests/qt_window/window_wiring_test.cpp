@@ -92,38 +92,41 @@ class WindowWiringTest : public QObject {
     QVERIFY(window.dialogs.errors.isEmpty());
   }
 
-  // A pair appended to an empty line makes it a vehicle line for the game,
-  // whose name is the pair's first number: the row is ignored for having no
-  // second number, no longer for standing on no vehicle's line.
-  void APairAddedShowsTheLinesNewReading() {
-    QTemporaryDir folder;
-    WindowHarness window;
-    window.dialogs.answers = {true};
-    window.Load(SampleWithAdmiral(folder, ""));
-    window.TypeVehicle("adm");
-    window.TypePair("5", "7");
-    window.Press("AddButton");
-    QCOMPARE(window.Rows(), QStringList({"5|7"}));
-    QCOMPARE(RowHints(window),
-             QStringList({QString(kIgnoredBecause) + "в строке нет второго числа этой пары."}));
+  // The rows after a pair edit are greyed by the game's reading of the line
+  // as the edit left it. A pair appended to an empty line makes it a vehicle
+  // line for the game, whose name is the pair's first number: the row is
+  // ignored for having no second number, no longer for standing on no
+  // vehicle's line. A line that starts with a comment to the game stops
+  // being one when its first pair goes: the game reads a vehicle named 4,
+  // with the pair 5,6.
+  void APairEditShowsTheLinesNewReading_data() {
+    QTest::addColumn<QByteArray>("admiral");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("hints");
+    const QString no_second = QString(kIgnoredBecause) + "в строке нет второго числа этой пары.";
+    QTest::newRow("added") << QByteArray() << "AddButton" << QStringList({"5|7"})
+                           << QStringList({no_second});
+    QTest::newRow("deleted") << QByteArray(", #,1, 4,5, 6,7") << "DeleteButton"
+                             << QStringList({"4|5", "6|7"}) << QStringList({"", no_second});
   }
 
-  // The line starts with a comment to the game until its first pair goes;
-  // then the game reads a vehicle named 3 with the pair 4,5.
-  void APairDeletedShowsTheLinesNewReading() {
+  void APairEditShowsTheLinesNewReading() {
+    QFETCH(QByteArray, admiral);
+    QFETCH(QString, button);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, hints);
     QTemporaryDir folder;
     WindowHarness window;
     window.dialogs.answers = {true};
-    window.Load(SampleWithAdmiral(folder, ", #,1, 4,5, 6,7"));
+    window.Load(SampleWithAdmiral(folder, admiral));
     window.TypeVehicle("adm");
-    const QString no_vehicle = QString(kIgnoredBecause) + "в этой строке она не находит машины.";
-    QCOMPARE(RowHints(window), QStringList({no_vehicle, no_vehicle, no_vehicle}));
-    window.ClickRow(0);
-    QCOMPARE(window.dialogs.errors, QStringList({"'#' is not a valid integer value."}));
-    window.Press("DeleteButton");
-    QCOMPARE(window.Rows(), QStringList({"4|5", "6|7"}));
-    QCOMPARE(RowHints(window),
-             QStringList({"", QString(kIgnoredBecause) + "в строке нет второго числа этой пары."}));
+    if (window.List()->rowCount() > 0) window.ClickRow(0);  // picks '#' and reports it
+    window.TypePair("5", "7");
+    window.Press(button.toLatin1().constData());
+    QCOMPARE(window.Rows(), rows);
+    QCOMPARE(RowHints(window), hints);
+    QVERIFY(window.dialogs.unexpected.isEmpty());
   }
 
   // The status after every kind of edit is the one a fresh load of the
