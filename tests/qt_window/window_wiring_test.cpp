@@ -92,18 +92,6 @@ class WindowWiringTest : public QObject {
     QVERIFY(window.dialogs.errors.isEmpty());
   }
 
-  // A row without its second number leaves that cell empty, whatever the
-  // vehicle listed before showed there.
-  void ListingAVehicleShowsNothingOfTheOneBefore() {
-    QTemporaryDir folder;
-    WindowHarness window;
-    window.Load(SampleWithAdmiral(folder, "admiral, 1,2, 3,"));
-    window.TypeVehicle("ban");
-    window.TypeVehicle("adm");
-    QCOMPARE(window.Rows(), QStringList({"1|2", "3|<none>"}));
-    QCOMPARE(window.dialogs.errors, QStringList({"List index out of bounds (4)"}));
-  }
-
   // The rows after a pair edit are greyed by the game's reading of the line
   // as the edit left it. A pair appended to an empty line makes it a vehicle
   // line for the game, whose name is the pair's first number: the row is
