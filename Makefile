@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Tintwright developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The two set-up commands of the README live here. Both install what a fresh
-# Debian machine lacks before configuring, so they work on a clean clone.
+# The two set-up commands of the README live here. Each command installs what
+# a fresh Debian machine lacks for it (scripts/install-deps names the groups)
+# before configuring, so they work on a clean clone: make run only what the
+# editor needs, the others their own tools besides.
 
 BUILD_DIR ?= build
 SANITIZE ?= OFF
@@ -11,21 +13,31 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # crash's backtrace readable.
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test build deps screenshot format-check clean fuzz bench windows windows-build package
+.PHONY: run editor test build deps screenshot format-check clean fuzz bench windows windows-build package
+
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTINTWRIGHT_SANITIZE=$(SANITIZE)
 
 # Started from the project folder, so the Help menu finds tutorials/.
-run: build
+run: editor
 	./$(BUILD_DIR)/src/Tintwright
+
+# The editor alone. A first configure leaves the tests out, as they need
+# GoogleTest; a build folder that has them keeps them.
+editor:
+	@scripts/install-deps editor
+	$(CONFIGURE) $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DTINTWRIGHT_TESTS=OFF)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target Tintwright
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Everything, tests included.
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTINTWRIGHT_SANITIZE=$(SANITIZE)
+	$(CONFIGURE) -DTINTWRIGHT_TESTS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps editor tests
 
 # The window with the sample table loaded, and its palette, as the README
 # shows them.
@@ -34,8 +46,9 @@ screenshot: build
 
 # The benchmarks, built as make run builds the editor, printing ratios against
 # baselines of the same run (docs/performance.md).
-bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTINTWRIGHT_BENCH=ON
+bench:
+	@scripts/install-deps editor bench
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTINTWRIGHT_BENCH=ON -DTINTWRIGHT_TESTS=OFF
 	cmake --build build-bench -j $(JOBS) --target tintwright_bench tintwright_startup_bench \
 	  tintwright_palette_bench
 	build-bench/bench/tintwright_bench

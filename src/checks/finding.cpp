@@ -99,9 +99,8 @@ struct English {
   std::string operator()(const found::PairTakenOtherwise& f) const {
     const std::string taken =
         f.editor_first + (f.editor_second ? "," + *f.editor_second : " and no second number");
-    return "the editor takes " + taken + " for pair " +
-           to_string(f.pair) + " here, the game reads " + to_string(f.game_first) + "," +
-           to_string(f.game_second);
+    return "the editor takes " + taken + " for pair " + to_string(f.pair) +
+           " here, the game reads " + to_string(f.game_first) + "," + to_string(f.game_second);
   }
   std::string operator()(const found::PairCountOtherwise& f) const {
     return "the editor takes " + PairsText(f.listed) + " from this line, the game reads " +

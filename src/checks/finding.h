@@ -153,9 +153,9 @@ using FindingKind =
                  found::NoVehicleSection, found::UnreadableColor, found::ColorCount,
                  found::ColorOnOtherLine, found::NewColorUnread, found::NewColorNumbered,
                  found::NewColorMovesLast, found::NewColorMovesColors, found::VehiclesMissing,
-                 found::NoVehicleRead, found::BoxNameUnknownToGame, found::OtherVehicle, found::PairsOverLimit,
-                 found::StopsAtWord, found::ColorNotInGame, found::PairTakenOtherwise,
-                 found::PairCountOtherwise>;
+                 found::NoVehicleRead, found::BoxNameUnknownToGame, found::OtherVehicle,
+                 found::PairsOverLimit, found::StopsAtWord, found::ColorNotInGame,
+                 found::PairTakenOtherwise, found::PairCountOtherwise>;
 
 // One way in which the editor and the game read the table differently.
 struct Finding {

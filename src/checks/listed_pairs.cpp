@@ -40,8 +40,7 @@ void AddListedPairFinding(std::string_view line, const GameVehicleLine& vehicle,
     const int second = vehicle.numbers[2 * d + 1];
     if (ReadsAs(row.first, first) && ReadsAs(row.second, second)) continue;
     findings.push_back(
-        {vehicle.line + 1,
-         found::PairTakenOtherwise{d + 1, row.first, row.second, first, second}});
+        {vehicle.line + 1, found::PairTakenOtherwise{d + 1, row.first, row.second, first, second}});
     return;
   }
   if (listed != read && !FewerPairsToldElsewhere(vehicle, listed)) {

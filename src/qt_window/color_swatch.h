@@ -22,7 +22,6 @@ class ColorSwatch : public QFrame {
   explicit ColorSwatch(QWidget* parent = nullptr);
 
   void SetColor(Color color);
-  std::optional<Color> ShownColor() const { return color_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

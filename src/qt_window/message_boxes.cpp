@@ -8,7 +8,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "window_rules/presentation.h"
+#include "qt_window/centred_by_frame.h"
+#include "window_rules/message_texts.h"
 
 namespace tintwright {
 namespace {
@@ -54,7 +55,9 @@ bool AnsweredYes(const QMessageBox& box) {
 }
 
 std::unique_ptr<QMessageBox> MakeInfoBox(const QString& text) {
-  return MakeOkBox(text, QMessageBox::NoIcon);
+  auto box = MakeOkBox(text, QMessageBox::NoIcon);
+  CentreByFrame(*box);
+  return box;
 }
 
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& text) {

@@ -18,7 +18,8 @@ namespace tintwright {
 std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& text);
 bool AnsweredYes(const QMessageBox& box);
 
-// One "OK" for both Enter and Esc, no icon, centred on the screen.
+// One "OK" for both Enter and Esc, no icon, centred on the screen by its
+// frame.
 std::unique_ptr<QMessageBox> MakeInfoBox(const QString& text);
 
 // The error report: the stop icon and "OK".

@@ -59,12 +59,25 @@ TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
       table_status_(new QLabel(this)),
       dialogs_(dialogs) {
   ui_->setupUi(this);
-  // The word on the table stays until a load or an edit changes it: a
-  // temporary message would give way to the status tip of every menu item
-  // the pointer or the keys pass over.
+  SetUpStatusBar();
+  SetUpVehicleBox();
+  ConnectMenus();
+  ConnectEditingControls();
+  SetUpTableWindows();
+  FormCreate();
+}
+
+// The word on the table stays until a load or an edit changes it: a
+// temporary message would give way to the status tip of every menu item the
+// pointer or the keys pass over.
+void TForm1::SetUpStatusBar() {
   table_status_->setObjectName("TableStatus1");
   statusBar()->addPermanentWidget(table_status_, 1);
+}
 
+// The box lists the vehicles and shows its prompt until one is chosen; its
+// own completer gives way to the search as the user types.
+void TForm1::SetUpVehicleBox() {
   QComboBox& vehicles = *ui_->ComboBox1;
   vehicles.setCompleter(nullptr);
   for (const std::string_view name : VehicleTable) {
@@ -79,13 +92,20 @@ TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
   connect(&vehicles, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && !applying_typed_vehicle_) ComboBox1Click();
   });
+}
 
+void TForm1::ConnectMenus() {
   connect(ui_->Load1, &QAction::triggered, this, &TForm1::Load1Click);
   connect(ui_->Save1, &QAction::triggered, this, &TForm1::Save1Click);
   connect(ui_->Exit1, &QAction::triggered, this, &QWidget::close);
   connect(ui_->Addcolorcombination1, &QAction::triggered, this, &TForm1::Addcolorcombination1Click);
   connect(ui_->Addnewpurecolor1, &QAction::triggered, this, &TForm1::Addnewpurecolor1Click);
   connect(ui_->About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+// The pair list, the four buttons, and the colour number edits, whose key
+// releases eventFilter turns into previews.
+void TForm1::ConnectEditingControls() {
   connect(ui_->ListView1, &CombinationList::MouseClicked, this, &TForm1::ListView1Click);
   connect(ui_->AddButton, &QPushButton::clicked, this, &TForm1::AddButtonClick);
   connect(ui_->DeleteButton, &QPushButton::clicked, this, &TForm1::DeleteButtonClick);
@@ -94,9 +114,6 @@ TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
   for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5}) {
     edit->installEventFilter(this);
   }
-
-  SetUpTableWindows();
-  FormCreate();
 }
 
 TForm1::~TForm1() = default;

@@ -38,6 +38,10 @@ class TForm1 : public QMainWindow {
   explicit TForm1(WindowDialogs& dialogs, QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // For the tests, which compare what the handlers left in the state with
+  // what the window shows: the picked pair and the chosen vehicle's line
+  // have no control of their own, and a failed click can leave the picked
+  // pair other than the numbers in the edits.
   const EditorState& State() const { return state_; }
 
  protected:
@@ -45,6 +49,12 @@ class TForm1 : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The steps of the constructor, after the form is set up from poging4.ui.
+  void SetUpStatusBar();
+  void SetUpVehicleBox();
+  void ConnectMenus();
+  void ConnectEditingControls();
+
   void FormCreate();
   void Load1Click();
   void Save1Click();

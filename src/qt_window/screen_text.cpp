@@ -7,7 +7,7 @@
 
 #include "document/editor_error.h"
 #include "document/windows1251.h"
-#include "window_rules/presentation.h"
+#include "window_rules/message_texts.h"
 
 namespace tintwright {
 

@@ -42,8 +42,8 @@ struct Russian {
   }
   std::string operator()(const found::EarlierGame& f) const {
     return Ru("похоже, таблица от более ранней игры серии: из ") + to_string(f.lines) +
-           Ru(" строк машин машину этой игры (в ней их ") + to_string(f.box) +
-           Ru(") называют: ") + to_string(f.known);
+           Ru(" строк машин машину этой игры (в ней их ") + to_string(f.box) + Ru(") называют: ") +
+           to_string(f.known);
   }
   std::string operator()(const found::NoCarLine&) const {
     return Ru("ни одна строка не равна 'car': редактор не находит ни цветов, ни машин");
@@ -111,9 +111,8 @@ struct Russian {
   std::string operator()(const found::PairTakenOtherwise& f) const {
     const std::string taken =
         f.editor_first + (f.editor_second ? "," + *f.editor_second : Ru(" без второго числа"));
-    return Ru("редактор берёт здесь ") + taken +
-           Ru(" как комбинацию ") + to_string(f.pair) + Ru(", игра читает ") +
-           to_string(f.game_first) + "," + to_string(f.game_second);
+    return Ru("редактор берёт здесь ") + taken + Ru(" как комбинацию ") + to_string(f.pair) +
+           Ru(", игра читает ") + to_string(f.game_first) + "," + to_string(f.game_second);
   }
   std::string operator()(const found::PairCountOtherwise& f) const {
     return Ru("комбинаций в этой строке у редактора: ") + to_string(f.listed) + Ru(", у игры: ") +

@@ -153,10 +153,13 @@ class WindowEditingTest : public QObject {
     QVERIFY(window.dialogs.errors.isEmpty());
   }
 
+  // The second cell of that row stays empty, whatever the vehicle listed
+  // before showed there.
   void ARowWithoutItsSecondNumberIsReported() {
     QTemporaryDir folder;
     WindowHarness window;
     window.Load(SampleWithAdmiral(folder, "admiral, 1,2, 3,"));
+    window.TypeVehicle("ban");
     window.TypeVehicle("adm");
     QCOMPARE(window.dialogs.errors, QStringList({"List index out of bounds (4)"}));
     QCOMPARE(window.Rows(), QStringList({"1|2", "3|<none>"}));

@@ -11,7 +11,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "qt_window/color_swatch.h"
 #include "qt_window/poging4.h"
@@ -37,8 +39,14 @@ class WindowHarness {
   QComboBox* Vehicles() const { return Find<QComboBox>("ComboBox1"); }
   QTableWidget* List() const { return Find<QTableWidget>("ListView1"); }
   QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
+  // The colour a swatch shows, read from its pixels: nothing while it shows
+  // the button face it starts with.
   std::optional<Color> Swatch(const char* name) const {
-    return Find<ColorSwatch>(name)->ShownColor();
+    ColorSwatch& swatch = *Find<ColorSwatch>(name);
+    const QColor shown = swatch.grab().toImage().pixelColor(swatch.rect().center());
+    if (shown == swatch.palette().color(QPalette::Button)) return std::nullopt;
+    return static_cast<Color>(shown.red()) | static_cast<Color>(shown.green()) << 8 |
+           static_cast<Color>(shown.blue()) << 16;
   }
 
   void Trigger(const char* action) const { Find<QAction>(action)->trigger(); }
@@ -97,16 +105,25 @@ class WindowHarness {
 
 inline QString Fixture(const char* name) { return QString(TINTWRIGHT_FIXTURES "/") + name; }
 
-// The sample table with the admiral's line replaced, written to `folder`.
-inline QString SampleWithAdmiral(const QTemporaryDir& folder, const QByteArray& admiral_line) {
-  QFile sample(Fixture("carcols.dat"));
-  if (!sample.open(QIODevice::ReadOnly)) return {};
-  QByteArray bytes = sample.readAll();
-  bytes.replace("admiral, 34,34, 35,35, 37,37, 39,39, 41,41, 43,43, 45,45, 47,47", admiral_line);
+// A copy of a fixture written to `folder`, with each text replaced by the
+// one paired with it.
+inline QString FixtureWith(const QTemporaryDir& folder, const char* fixture,
+                           std::initializer_list<std::pair<QByteArray, QByteArray>> replaced) {
+  QFile original(Fixture(fixture));
+  if (!original.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = original.readAll();
+  for (const auto& [from, to] : replaced) bytes.replace(from, to);
   const QString path = folder.filePath("carcols.dat");
   QFile copy(path);
   if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) return {};
   return path;
+}
+
+// The sample table with the admiral's line replaced, written to `folder`.
+inline QString SampleWithAdmiral(const QTemporaryDir& folder, const QByteArray& admiral_line) {
+  return FixtureWith(
+      folder, "carcols.dat",
+      {{"admiral, 34,34, 35,35, 37,37, 39,39, 41,41, 43,43, 45,45, 47,47", admiral_line}});
 }
 
 }  // namespace tintwright

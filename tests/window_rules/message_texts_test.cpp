@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintwright developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window_rules/presentation.h"
+#include "window_rules/message_texts.h"
 
 #include <gtest/gtest.h>
 

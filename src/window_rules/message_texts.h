@@ -8,6 +8,9 @@
 
 namespace tintwright {
 
+// The texts of the prompts, messages and error report as their boxes show
+// them.
+
 // The text of the error report: the message, with a period added when its
 // last byte comes after "." in byte order ("...value" gains one, "...(3)"
 // does not).
