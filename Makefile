@@ -27,9 +27,14 @@ build: deps
 deps:
 	@scripts/install-deps
 
-# The window with the sample table loaded, as the README shows it.
+# The window with the sample table loaded, as the README shows it, and at
+# each display scale of SCALES (in per cent, 96 dots per inch being 100).
+SCALES ?= 150
 screenshot: build
 	./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot.png
+	for scale in $(SCALES); do \
+	  ./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot-$$scale.png $$((scale * 96 / 100)) || exit 1; \
+	done
 
 # The benchmarks, built as make run builds the editor, printing ratios against
 # baselines of the same run (docs/performance.md).
