@@ -9,19 +9,19 @@
 
 namespace tintwright {
 
-// Only fonts given a size of their own: the others inherit a fitted one.
+// Every widget gets its fitted font as its own: a widget does not always
+// take a new font from its parent (the list's header keeps the one it had),
+// so all are read first and then set.
 void FitFontsToTheLayout(QWidget& window) {
   const int dpi = window.logicalDpiY();
   if (dpi == 96) return;
   QList<QWidget*> widgets = window.findChildren<QWidget*>();
   widgets.prepend(&window);
-  for (QWidget* widget : widgets) {
-    if (!widget->testAttribute(Qt::WA_SetFont) ||
-        !(widget->font().resolveMask() & QFont::SizeResolved))
-      continue;
-    QFont font = widget->font();
-    font.setPointSizeF(LayoutPointSize(font.pointSizeF(), dpi));
-    widget->setFont(font);
+  QList<QFont> fonts;
+  for (const QWidget* widget : widgets) fonts << widget->font();
+  for (qsizetype i = 0; i < widgets.size(); ++i) {
+    fonts[i].setPointSizeF(LayoutPointSize(fonts[i].pointSizeF(), dpi));
+    widgets[i]->setFont(fonts[i]);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -65,6 +66,8 @@ class WindowScaleTest : public QObject {
     QCOMPARE(QFontInfo(window.Find("Label4")->font()).pixelSize(), 13);
     QCOMPARE(QFontInfo(window.Find("AddButton")->font()).pixelSize(), 11);
     QCOMPARE(QFontInfo(window.Find("TableStatus1")->font()).pixelSize(), 11);
+    QCOMPARE(QFontInfo(window.List()->horizontalHeader()->font()).pixelSize(), 11);
+    QCOMPARE(QFontInfo(window.form->menuBar()->font()).pixelSize(), 11);
     QCOMPARE(window.form->frameGeometry(), QRect(265, 141, 628, 464));
     QCOMPARE(window.Find("ComboBox1")->geometry(), QRect(16, 40, 209, 21));
     QCOMPARE(window.List()->geometry(), QRect(16, 96, 204, 297));
