@@ -59,6 +59,7 @@ QAccessibleInterface* OwnInterface(const QString& class_name, QObject* object) {
 }  // namespace
 
 void ApplyAccessibleNames(QWidget& window) {
+  // After the toolkit's own, which would answer first for a label.
   static bool factory_installed = false;
   if (!factory_installed) QAccessible::installFactory(OwnInterface);
   factory_installed = true;
@@ -68,8 +69,15 @@ void ApplyAccessibleNames(QWidget& window) {
   };
   for (const AccessibleName& entry : AccessibleNames) {
     QWidget* control = find(entry.control);
-    if (control == nullptr || qobject_cast<ColorSwatch*>(control) || qobject_cast<QLabel*>(control))
+    if (control == nullptr) continue;
+    if (qobject_cast<ColorSwatch*>(control) || qobject_cast<QLabel*>(control)) {
+      // The toolkit keeps the first interface it made for a widget, and with
+      // a reader listening it makes one for a label as its text is set: the
+      // next one asked for is ours.
+      QAccessible::deleteAccessibleInterface(
+          QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
       continue;
+    }
     control->setAccessibleName(NameOf(*control));
     // Not every interface falls back on the tooltip, the table's does not.
     control->setAccessibleDescription(control->toolTip());
