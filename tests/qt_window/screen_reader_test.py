@@ -6,7 +6,8 @@
 Walks the window's tree and checks the role, name and description of every
 control as the editor starts; then loads TABLE through the File menu and its
 dialog, chooses 'banshee' by typing, clicks its pair 14,14 and checks them
-again, the swatches and the status texts having changed with the session; and
+again, the swatches and the status texts having changed with the session (and
+the swatches having told a listening reader so); and
 last types a number that does not read and checks the error report.
 The pointer and the keys go through the X server (xdotool), where the
 controls' places on the screen come from the tree.
@@ -18,6 +19,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Tintwright by Quillon"
 
@@ -37,11 +39,21 @@ def descendants(node):
 def wait_for(what, find, seconds=30):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        # The events the editor sent meanwhile reach their listeners here.
+        while GLib.MainContext.default().iteration(False):
+            pass
         found = find()
         if found is not None:
             return found
         time.sleep(0.2)
     fail(f"{what} never came")
+
+
+# The controls whose description changed, as a reader that listens hears of
+# it without asking.
+described = []
+pyatspi.Registry.registerEventListener(lambda event: described.append(event.source.name),
+                                       "object:property-change:accessible-description")
 
 
 def editor():
@@ -189,6 +201,8 @@ def main(table_path):
     frame = wait_for("the pair's colours",
                      lambda: (lambda f: f if find(f, "image", "Цвет 2").description.endswith(
                          PAIR_14) else None)(window()))
+    wait_for("word of the swatches' new colours",
+             lambda: True if {"Цвет 1", "Цвет 2"} <= set(described) else None, seconds=5)
     check_controls(frame, loaded=True)
     check_pairs(frame)
 
