@@ -44,11 +44,16 @@ inline constexpr std::array<AccessibleName, 17> AccessibleNames = {{
     {"TableStatus1", "Состояние таблицы"},
 }};
 
-// The labels that name the control under them, as {control, label}: a
-// reader takes what an editable drop-down box is from its label, since the
-// toolkit names the box by its text on Linux. (The list's interface reports
-// no label; its name says what it is.)
-inline constexpr std::array<AccessibleName, 1> ControlLabels = {{
+// The labels that name the control under them: a reader takes what an
+// editable drop-down box is from its label, since the toolkit names the box
+// by its text on Linux. (The list's interface reports no label; its name
+// says what it is.)
+struct ControlLabel {
+  std::string_view control;
+  std::string_view label;
+};
+
+inline constexpr std::array<ControlLabel, 1> ControlLabels = {{
     {"ComboBox1", "Label4"},
 }};
 

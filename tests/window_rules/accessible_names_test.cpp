@@ -22,6 +22,12 @@ TEST(AccessibleNames, NameEveryControlOnceAndLeaveOthersToTheToolkit) {
   EXPECT_EQ(AccessibleNameOf("AddButton"), "Добавить комбинацию");
   EXPECT_EQ(AccessibleNameOf("Label3"), std::nullopt);
   EXPECT_EQ(AccessibleNameOf(""), std::nullopt);
+  // A labelled control is named too, for readers that do not follow labels;
+  // its label is a plain one, whose name is its text.
+  for (const auto& [control, label] : ControlLabels) {
+    EXPECT_TRUE(AccessibleNameOf(control)) << control;
+    EXPECT_FALSE(AccessibleNameOf(label)) << label;
+  }
 }
 
 TEST(StatusTextName, SaysWhatTheTextIsThenWhatItSaysOnOneLine) {
