@@ -49,12 +49,6 @@ def wait_for(what, find, seconds=30):
     fail(f"{what} never came")
 
 
-# The controls whose description changed, as a reader that listens hears of
-# it without asking.
-described = []
-pyatspi.Registry.registerEventListener(lambda event: described.append(event.source.name),
-                                       "object:property-change:accessible-description")
-
 
 def editor():
     for app in pyatspi.Registry.getDesktop(0):
@@ -177,6 +171,12 @@ def check_pairs(frame):
 
 def main(table_path):
     frame = wait_for("the editor's window", window)
+    # The controls whose description changes, as a reader that listens hears
+    # of it without asking. The editor learns of a listener as it comes, so
+    # only once it is on the bus.
+    described = []
+    pyatspi.Registry.registerEventListener(lambda event: described.append(event.source.name),
+                                           "object:property-change:accessible-description")
     check_controls(frame, loaded=False)
 
     click(find(frame, "menu item", "Файл"))
