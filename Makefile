@@ -40,9 +40,14 @@ deps:
 	@scripts/install-deps editor tests
 
 # The window with the sample table loaded, and its palette, as the README
-# shows them.
+# shows them, and the window at each display scale of SCALES (in per cent, 96
+# dots per inch being 100).
+SCALES ?= 150
 screenshot: build
 	./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot.png docs/screenshot-palette.png
+	for scale in $(SCALES); do \
+	  ./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot-$$scale.png --dpi=$$((scale * 96 / 100)) || exit 1; \
+	done
 
 # The benchmarks, built as make run builds the editor, printing ratios against
 # baselines of the same run (docs/performance.md).

@@ -3,6 +3,7 @@
 
 #include "qt_window/color_swatch.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace tintwright {
@@ -14,9 +15,12 @@ QColor ScreenColor(Color color) {
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {}
 
-void ColorSwatch::SetColor(Color color) {
+void ColorSwatch::SetColor(Color color, std::optional<std::int32_t> number) {
   color_ = color;
+  number_ = number;
   update();
+  QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&described);
 }
 
 void ColorSwatch::paintEvent(QPaintEvent* event) {

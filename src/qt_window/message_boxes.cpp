@@ -25,6 +25,9 @@ std::unique_ptr<QMessageBox> MakeBox(const QString& text, QMessageBox::Icon icon
   box->setIcon(icon);
   box->setTextFormat(Qt::PlainText);
   box->setText(QString::fromStdString(DialogLineBreaks(text.toStdString())));
+  // The toolkit names the box by its title and hands its text over only as
+  // a value, which screen readers do not read out.
+  box->setAccessibleDescription(box->text());
   if (auto* buttons = box->findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
   return box;
 }

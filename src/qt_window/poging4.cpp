@@ -13,10 +13,13 @@
 
 #include "build_info.h"
 #include "document/document_file.h"
+#include "document/integer_text.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
 #include "editing/palette_colors.h"
 #include "editing/vehicle_table.h"
+#include "qt_window/accessibility.h"
+#include "qt_window/font_scale.h"
 #include "qt_window/screen_text.h"
 #include "ui_poging4.h"
 #include "window_rules/about_text.h"
@@ -37,11 +40,16 @@ bool IsTypedCharacter(const QKeyEvent& key) {
   return typed.isPrint();
 }
 
+// A colour is shown only once its number was picked and read.
 class SwatchesAndEdits : public RowClickView {
  public:
-  explicit SwatchesAndEdits(Ui::TForm1& ui) : ui_(ui) {}
-  void ShowFirstColor(Color color) override { ui_.Panel1->SetColor(color); }
-  void ShowSecondColor(Color color) override { ui_.Panel2->SetColor(color); }
+  SwatchesAndEdits(Ui::TForm1& ui, const EditorState& state) : ui_(ui), state_(state) {}
+  void ShowFirstColor(Color color) override {
+    ui_.Panel1->SetColor(color, IntegerText(state_.PickedFirst));
+  }
+  void ShowSecondColor(Color color) override {
+    ui_.Panel2->SetColor(color, IntegerText(state_.PickedSecond));
+  }
   void ShowPickedNumbers(const std::string& first, const std::string& second) override {
     ui_.Edit1->setText(ToScreen(first));
     ui_.Edit2->setText(ToScreen(second));
@@ -49,6 +57,7 @@ class SwatchesAndEdits : public RowClickView {
 
  private:
   Ui::TForm1& ui_;
+  const EditorState& state_;
 };
 
 }  // namespace
@@ -64,6 +73,8 @@ TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
   ConnectMenus();
   ConnectEditingControls();
   SetUpTableWindows();
+  FitFontsToTheLayout(*this);
+  ApplyAccessibleNames(*this);
   FormCreate();
 }
 
@@ -182,6 +193,7 @@ void TForm1::ShowRows() {
       if (item == nullptr || !reading.ignored) continue;
       item->setForeground(list.palette().brush(QPalette::Disabled, QPalette::Text));
       item->setToolTip(QString::fromStdString(reading.hint));
+      item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
     }
     list.setItem(row, 0, first);
     if (second != nullptr) list.setItem(row, 1, second);
@@ -302,7 +314,7 @@ void TForm1::ListView1Click() {
   const CombinationList& list = *ui_->ListView1;
   const bool any_selected = list.selectionModel()->hasSelection();
   const QModelIndex focused = list.currentIndex();
-  SwatchesAndEdits view(*ui_);
+  SwatchesAndEdits view(*ui_, state_);
   RunCommand([&] {
     ClickCombinationRow(state_, any_selected,
                         focused.isValid() ? std::optional<int>(focused.row()) : std::nullopt, view);
@@ -311,8 +323,9 @@ void TForm1::ListView1Click() {
 
 void TForm1::PreviewPaletteSwatch(const QLineEdit& number, ColorSwatch& swatch) {
   RunCommand([&] {
-    if (const auto color = PreviewPaletteColor(state_, FromScreen(number.text()))) {
-      swatch.SetColor(*color);
+    const std::string typed = FromScreen(number.text());
+    if (const auto color = PreviewPaletteColor(state_, typed)) {
+      swatch.SetColor(*color, IntegerText(typed));
     }
   });
 }

@@ -3,12 +3,17 @@
 
 // Renders the editor as a user sees it after loading the sample table,
 // choosing 'banshee' and clicking one of its pairs, into the PNG file named
-// on the command line; and, when a second file is named, the palette opened
-// from the first swatch, on the colour just clicked.
+// on the command line, on a screen of 96 dots per inch or the density given
+// as --dpi=N; and, when a second file is named, the palette opened from the
+// first swatch, on the colour just clicked.
 #include <QApplication>
 #include <QTableView>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
+#include "screen_density.h"
 #include "window_harness.h"
 
 namespace {
@@ -23,12 +28,19 @@ bool Save(QWidget& widget, const char* path) {
 
 int main(int argc, char* argv[]) {
   if (argc != 2 && argc != 3) {
-    std::cerr << "usage: " << argv[0] << " OUTPUT.png [PALETTE.png]\n";
+    std::cerr << "usage: " << argv[0] << " OUTPUT.png [--dpi=N | PALETTE.png]\n";
     return 2;
   }
   // Offscreen unless a platform is named, as the Windows build's picture
   // names the system's own, to be drawn in its native style.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::string_view dpi_flag = "--dpi=";
+  const bool at_density = argc == 3 && std::string_view(argv[2]).starts_with(dpi_flag);
+  std::optional<tintwright::ScreenDensity> density;
+  if (at_density) {
+    density.emplace(std::atoi(argv[2] + dpi_flag.size()));
+  } else if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication application(argc, argv);
   tintwright::WindowHarness window;
   if (!window.ready) return 1;
@@ -42,7 +54,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   if (!Save(*window.form, argv[1])) return 1;
-  if (argc == 2) return 0;
+  if (argc == 2 || at_density) return 0;
 
   QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
   QWidget* palette = window.Find("PaletteWindow");

@@ -1,0 +1,225 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tintwright developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The running editor as a screen reader meets it, over the accessibility bus.
+
+Walks the window's tree and checks the role, name and description of every
+control as the editor starts; then loads TABLE through the File menu and its
+dialog, chooses 'banshee' by typing, clicks its pair 14,14 and checks them
+again, the swatches and the status texts having changed with the session (and
+the swatches having told a listening reader so); and
+last types a number that does not read and checks the error report.
+The pointer and the keys go through the X server (xdotool), where the
+controls' places on the screen come from the tree.
+
+Usage: screen_reader_test.py TABLE
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TITLE = "Tintwright by Quillon"
+
+
+def fail(message):
+    print(f"FAILED: {message}")
+    sys.exit(1)
+
+
+def descendants(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from descendants(child)
+
+
+def wait_for(what, find, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        # The events the editor sent meanwhile reach their listeners here.
+        while GLib.MainContext.default().iteration(False):
+            pass
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    fail(f"{what} never came")
+
+
+
+def editor():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Tintwright":
+            app.clearCache()  # names and descriptions as they are now
+            return app
+    return None
+
+
+def find(root, role, name=None, showing=True):
+    for node in descendants(root):
+        if node.getRoleName() != role or (name is not None and node.name != name):
+            continue
+        if showing and not node.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        return node
+    return None
+
+
+def window():
+    app = editor()
+    return app and find(app, "frame", TITLE)
+
+
+def click(node):
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                    "click", "1"], check=True)
+
+
+def keys(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+    time.sleep(0.3)
+
+
+HINTS = {
+    "vehicles": "Выберите машину, цвет которой хотите редактировать.",
+    "list": "Это таблица с комбинациями автомобильных цветов. Щелкните комбинацию, чтобы видеть "
+            "цвета.",
+    "first": "Это цвет, ID номер которого вы вписали в окошко ниже.",
+    "second": "Это второй цвет, ID номер которого вы вписали во второе окошко, рядом с первым..",
+    "new": "Просмотр цвета, получившегося из указанных вами номеров.",
+}
+NOT_SHOWN = " Цвет ещё не показан."
+PAIR_14 = " Показан цвет номер 14: красный 32, зелёный 30, синий 105."
+HINT_LINE = "Чтобы начать загрузите ваш файл \"carcols.dat\" (он находится в папке с игрой в " \
+            "каталоге data)."
+
+
+def controls(loaded):
+    """(role, name, description) of every control a reader reaches by Tab,
+    the swatches and the status texts; None where the text is checked apart."""
+    return [
+        ("combo box", "banshee" if loaded else "Выберите машину:", HINTS["vehicles"]),
+        ("table", "Список цветовых комбинаций", HINTS["list"]),
+        ("image", "Цвет 1", HINTS["first"] + (PAIR_14 if loaded else NOT_SHOWN)),
+        ("image", "Цвет 2", HINTS["second"] + (PAIR_14 if loaded else NOT_SHOWN)),
+        ("text", "Номер первого цвета", "Это первое окошко. Впишите  ID номер первого цвета."),
+        ("text", "Номер второго цвета", "Это второе окошко. Впишите  ID номер второго цвета."),
+        ("push button", "Удалить комбинацию",
+         "Эта кнопка удаляет цветовую комбинацию, выбранную вами."),
+        ("push button", "Добавить комбинацию",
+         "Эта кнопка добавляет комбинацию из двух цветов в список цветовых комбинаций для "
+         "выбранного автомобиля."),
+        ("text", "Номер удаляемого цвета",
+         "Впишите сюда ID номер цвета, который вы хотите отсюда удалить."),
+        ("image", "Новый цвет", HINTS["new"] + NOT_SHOWN),
+        ("text", "Красный", "Это контроль красного для нового цвета. Диапазон: от 0 до 255"),
+        ("text", "Зелёный", "Это контроль зеленого для нового цвета. Диапазон: от 0 до 255"),
+        ("text", "Синий", "This is the blue value of the new color. Range: 0 to 255"),
+        ("push button", "Удалить цвет",
+         "Эта кнопка удалит цвет указанный вами (вы его увидите на панели слева). Но вы "
+         "несможете удалить цвет оригинальный или если он еще используется машиной."),
+        ("push button", "Добавить цвет",
+         "Эта кнопка добавит цвет, который вы видите на панели левее в список цветов."),
+        ("label", "Подсказка" if loaded else "Подсказка: " + HINT_LINE, ""),
+        ("label", "Состояние таблицы: Игра читает таблицу так же, как редактор."
+         if loaded else "Состояние таблицы", None),
+    ]
+
+
+def check_controls(frame, loaded):
+    seen = {(node.getRoleName(), node.name): node for node in descendants(frame)}
+    for role, name, description in controls(loaded):
+        node = seen.get((role, name))
+        if node is None:
+            fail(f"no {role} named \"{name}\"; the window has "
+                 f"{sorted(key for key in seen if key[1])}")
+        if description is not None and node.description != description:
+            fail(f"{role} \"{name}\" is described as \"{node.description}\", "
+                 f"expected \"{description}\"")
+    # Every control the keyboard reaches says what it is and what it does.
+    for node in descendants(frame):
+        state = node.getState()
+        if state.contains(pyatspi.STATE_FOCUSABLE) and state.contains(pyatspi.STATE_SHOWING) and \
+                node.getRoleName() in ("text", "push button", "combo box", "table") and \
+                node.parent.getRoleName() not in ("combo box", "table"):
+            if not node.name or not node.description:
+                fail(f"{node.getRoleName()} \"{node.name}\" lacks a name or a description")
+    # The box is labelled by the text above it.
+    box = find(frame, "combo box")
+    labels = [target.name for relation in box.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+              for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+    if labels != ["Выберите машину:"]:
+        fail(f"the vehicle box is labelled by {labels}")
+
+
+def check_pairs(frame):
+    table = find(frame, "table", "Список цветовых комбинаций").queryTable()
+    headers = [table.getColumnDescription(column) for column in range(table.nColumns)]
+    if headers != ["Цвет 1", "Цвет 2"]:
+        fail(f"the pair list's columns are {headers}")
+    rows = [[table.getAccessibleAt(row, column).name for column in range(2)]
+            for row in range(table.nRows)]
+    if rows != [["12", "12"], ["13", "13"], ["14", "14"], ["1", "2"], ["2", "1"], ["1", "3"],
+                ["3", "1"]]:
+        fail(f"banshee's pairs read {rows}")
+
+
+def main(table_path):
+    frame = wait_for("the editor's window", window)
+    # The controls whose description changes, as a reader that listens hears
+    # of it without asking. The editor learns of a listener as it comes, so
+    # only once it is on the bus.
+    described = []
+    pyatspi.Registry.registerEventListener(lambda event: described.append(event.source.name),
+                                           "object:property-change:accessible-description")
+    check_controls(frame, loaded=False)
+
+    click(find(frame, "menu item", "Файл"))
+    click(wait_for("the File menu", lambda: find(window(), "menu item", "Загрузить carcols.dat")))
+    dialog = wait_for("the open dialog", lambda: find(editor(), "dialog",
+                                                      "Пожалуйста откройте файл carcols.dat."))
+    name = next(node for node in descendants(dialog) if node.getRoleName() == "text" and
+                node.getState().contains(pyatspi.STATE_FOCUSED))
+    name.queryEditableText().setTextContents(table_path)
+    find(dialog, "push button", "Open").queryAction().doAction(0)
+    wait_for("the loaded table's status",
+             lambda: find(window(), "label", "Подсказка"))
+
+    frame = window()
+    click(find(frame, "combo box"))
+    keys("key", "ctrl+a")
+    keys("type", "ban")
+    frame = wait_for("banshee's pairs",
+                     lambda: (lambda f: f if find(f, "combo box", "banshee") else None)(window()))
+    cell = find(frame, "table", "Список цветовых комбинаций").queryTable().getAccessibleAt(2, 0)
+    click(cell)
+    frame = wait_for("the pair's colours",
+                     lambda: (lambda f: f if find(f, "image", "Цвет 2").description.endswith(
+                         PAIR_14) else None)(window()))
+    wait_for("word of the swatches' new colours",
+             lambda: True if {"Цвет 1", "Цвет 2"} <= set(described) else None, seconds=5)
+    check_controls(frame, loaded=True)
+    check_pairs(frame)
+
+    # A number that does not read brings up the error report, which reads
+    # its text.
+    click(find(frame, "text", "Номер первого цвета"))
+    keys("key", "ctrl+a")
+    keys("type", "1x")
+    report = wait_for("the error report", lambda: find(editor(), "alert"))
+    if report.description != "'1x' is not a valid integer value.":
+        fail(f"the error report reads \"{report.name}\", \"{report.description}\"")
+    find(report, "push button", "OK").queryAction().doAction(0)
+    wait_for("the error report to close", lambda: None if find(editor(), "alert") else True)
+    print("the screen reader hears every control, before and after a session")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    main(sys.argv[1])
