@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "editing/edit_history.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+namespace tintwright {
+
+DerivedNumbers DerivedNumbers::Of(const EditorState& state) {
+  return {state.CarLine, state.ColorInsertLine, state.PaletteCount, state.Palette,
+          state.VehicleLine};
+}
+
+void DerivedNumbers::RestoreTo(EditorState& state) const {
+  state.CarLine = CarLine;
+  state.ColorInsertLine = ColorInsertLine;
+  state.PaletteCount = PaletteCount;
+  state.Palette = Palette;
+  state.VehicleLine = VehicleLine;
+}
+
+EditHistory::EditHistory(EditorState& state) : state_(state) { state_.document.WatchChanges(this); }
+
+EditHistory::~EditHistory() { state_.document.WatchChanges(nullptr); }
+
+void EditHistory::BeginCommand() {
+  recording_ = true;
+  text_replaced_ = false;
+  open_ = Step{{}, DerivedNumbers::Of(state_), {}};
+}
+
+void EditHistory::EndCommand() {
+  recording_ = false;
+  Step step = std::exchange(open_, {});
+  // A load's own edits (its header line) belong to the loaded text.
+  if (std::exchange(text_replaced_, false)) return;
+  DropUnchangedLines(step.changes);
+  if (step.changes.empty()) return;
+  step.after = DerivedNumbers::Of(state_);
+  steps_.resize(done_);
+  if (saved_ && *saved_ > done_) saved_.reset();
+  steps_.push_back(std::move(step));
+  ++done_;
+}
+
+void EditHistory::MarkSaved() { saved_ = done_; }
+
+void EditHistory::ReplacingPiece(int index, std::string_view text) {
+  if (recording_) open_.changes.push_back({Change::Kind::kReplaced, index, std::string(text)});
+}
+
+void EditHistory::InsertingPiece(int index) {
+  if (recording_) open_.changes.push_back({Change::Kind::kInserted, index, {}});
+}
+
+void EditHistory::RemovingPiece(int index, std::string_view text) {
+  if (recording_) open_.changes.push_back({Change::Kind::kRemoved, index, std::string(text)});
+}
+
+void EditHistory::TextReplaced() {
+  steps_.clear();
+  done_ = 0;
+  saved_ = 0;
+  open_.changes.clear();
+  text_replaced_ = recording_;
+}
+
+// A command may write a line back as it was (a pair delete that found
+// nothing) or write one line twice. Only when every change replaced a line
+// in place do the indices stay put, so that each line's first record holds
+// its text from before the command and can be compared with the text now.
+// Commands that insert or remove lines always change the text.
+void EditHistory::DropUnchangedLines(std::vector<Change>& changes) const {
+  const bool in_place = std::all_of(changes.begin(), changes.end(), [](const Change& change) {
+    return change.kind == Change::Kind::kReplaced;
+  });
+  if (!in_place) return;
+  std::unordered_set<int> seen;
+  std::vector<Change> kept;
+  for (Change& change : changes) {
+    if (seen.insert(change.index).second && change.text != state_.document.LineView(change.index)) {
+      kept.push_back(std::move(change));
+    }
+  }
+  changes = std::move(kept);
+}
+
+// Puts the change's other side into the document and keeps the side it
+// takes out, so the same record serves the next undo or redo.
+void EditHistory::Swap(Change& change, bool undo) {
+  LineDocument& document = state_.document;
+  const bool inserting = (change.kind == Change::Kind::kInserted) != undo;
+  switch (change.kind) {
+    case Change::Kind::kReplaced: {
+      std::string now(document.LineView(change.index));
+      document.ReplacePiece(change.index, std::move(change.text));
+      change.text = std::move(now);
+      return;
+    }
+    case Change::Kind::kInserted:
+    case Change::Kind::kRemoved:
+      if (inserting) {
+        document.InsertPiece(change.index, std::exchange(change.text, {}));
+      } else {
+        change.text = document.LineView(change.index);
+        document.RemovePiece(change.index);
+      }
+      return;
+  }
+}
+
+Replayed EditHistory::Replay(Step& step, bool undo) {
+  const bool was_recording = std::exchange(recording_, false);
+  if (undo) {
+    for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
+      Swap(*change, true);
+    }
+    step.before.RestoreTo(state_);
+  } else {
+    for (Change& change : step.changes) Swap(change, false);
+    step.after.RestoreTo(state_);
+  }
+  recording_ = was_recording;
+  const Change& first = step.changes.front();
+  const bool one_line = step.changes.size() == 1 && first.kind == Change::Kind::kReplaced;
+  return {true, one_line ? std::optional<int>(first.index) : std::nullopt};
+}
+
+Replayed EditHistory::Undo() {
+  if (done_ == 0) return {};
+  --done_;
+  return Replay(steps_[done_], true);
+}
+
+Replayed EditHistory::Redo() {
+  if (done_ == steps_.size()) return {};
+  ++done_;
+  return Replay(steps_[done_ - 1], false);
+}
+
+}  // namespace tintwright
