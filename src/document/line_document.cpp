@@ -337,14 +337,16 @@ void LineDocument::DeleteLine(int index) {
   pieces_.back() = Piece{};
 }
 
-void LineDocument::ReplacePiece(int index, std::string text) {
+void LineDocument::SwapPiece(int index, std::string& text) {
   if (!IsPiece(index)) return;
   if (watcher_.changes != nullptr) watcher_.changes->ReplacingPiece(index, LineView(index));
   Piece& piece = pieces_[index];
   if (piece.owned()) {
-    owned_[piece.begin] = std::move(text);
+    owned_[piece.begin].swap(text);
   } else {
+    std::string was(LineView(index));
     piece = OwnedPiece(std::move(text));
+    text = std::move(was);
   }
 }
 

@@ -94,12 +94,9 @@ void EditHistory::Swap(Change& change, bool undo) {
   LineDocument& document = state_.document;
   const bool inserting = (change.kind == Change::Kind::kInserted) != undo;
   switch (change.kind) {
-    case Change::Kind::kReplaced: {
-      std::string now(document.LineView(change.index));
-      document.ReplacePiece(change.index, std::move(change.text));
-      change.text = std::move(now);
+    case Change::Kind::kReplaced:
+      document.SwapPiece(change.index, change.text);
       return;
-    }
     case Change::Kind::kInserted:
     case Change::Kind::kRemoved:
       if (inserting) {
