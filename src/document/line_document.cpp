@@ -337,16 +337,14 @@ void LineDocument::DeleteLine(int index) {
   pieces_.back() = Piece{};
 }
 
-void LineDocument::SwapPiece(int index, std::string& text) {
+void LineDocument::ReplacePiece(int index, std::string_view text) {
   if (!IsPiece(index)) return;
   if (watcher_.changes != nullptr) watcher_.changes->ReplacingPiece(index, LineView(index));
   Piece& piece = pieces_[index];
   if (piece.owned()) {
-    owned_[piece.begin].swap(text);
+    owned_[piece.begin].assign(text);
   } else {
-    std::string was(LineView(index));
-    piece = OwnedPiece(std::move(text));
-    text = std::move(was);
+    piece = OwnedPiece(std::string(text));
   }
 }
 

@@ -93,12 +93,12 @@ class LineDocument {
 
   // Exact inverses of the edits above, for replaying the changes a watcher
   // was told of, which the lenient rules cannot always do (deleting an
-  // appended last line would leave its break behind): swaps the text of
-  // piece i (0..b) with `text`, without a copy when the piece was edited
-  // before, puts `text` in as piece i (0..b + 1), or removes piece i (0..b)
-  // with the break after it, or before it when it is the last. `text` holds
-  // no CR LF.
-  void SwapPiece(int index, std::string& text);
+  // appended last line would leave its break behind): replaces the text of
+  // piece i (0..b), in the storage it has when it was edited before, puts
+  // `text` in as piece i (0..b + 1), or removes piece i (0..b) with the
+  // break after it, or before it when it is the last. `text` holds no CR LF
+  // and is no view of this document.
+  void ReplacePiece(int index, std::string_view text);
   void InsertPiece(int index, std::string text);
   void RemovePiece(int index);
 

@@ -29,7 +29,8 @@ EditHistory::~EditHistory() { state_.document.WatchChanges(nullptr); }
 void EditHistory::BeginCommand() {
   recording_ = true;
   text_replaced_ = false;
-  open_ = Step{{}, DerivedNumbers::Of(state_), {}};
+  open_ = Step{};
+  open_.before = DerivedNumbers::Of(state_);
 }
 
 void EditHistory::EndCommand() {
@@ -37,7 +38,7 @@ void EditHistory::EndCommand() {
   Step step = std::exchange(open_, {});
   // A load's own edits (its header line) belong to the loaded text.
   if (std::exchange(text_replaced_, false)) return;
-  DropUnchangedLines(step.changes);
+  DropUnchangedLines(step);
   if (step.changes.empty()) return;
   step.after = DerivedNumbers::Of(state_);
   steps_.resize(done_);
@@ -48,16 +49,22 @@ void EditHistory::EndCommand() {
 
 void EditHistory::MarkSaved() { saved_ = done_; }
 
+EditHistory::Span EditHistory::Step::Keep(std::string_view text) {
+  const Span span{texts.size(), text.size()};
+  texts += text;
+  return span;
+}
+
 void EditHistory::ReplacingPiece(int index, std::string_view text) {
-  if (recording_) open_.changes.push_back({Change::Kind::kReplaced, index, std::string(text)});
+  if (recording_) open_.changes.push_back({Change::Kind::kReplaced, index, open_.Keep(text), {}});
 }
 
 void EditHistory::InsertingPiece(int index) {
-  if (recording_) open_.changes.push_back({Change::Kind::kInserted, index, {}});
+  if (recording_) open_.changes.push_back({Change::Kind::kInserted, index, {}, {}});
 }
 
 void EditHistory::RemovingPiece(int index, std::string_view text) {
-  if (recording_) open_.changes.push_back({Change::Kind::kRemoved, index, std::string(text)});
+  if (recording_) open_.changes.push_back({Change::Kind::kRemoved, index, open_.Keep(text), {}});
 }
 
 void EditHistory::TextReplaced() {
@@ -73,38 +80,51 @@ void EditHistory::TextReplaced() {
 // in place do the indices stay put, so that each line's first record holds
 // its text from before the command and can be compared with the text now.
 // Commands that insert or remove lines always change the text.
-void EditHistory::DropUnchangedLines(std::vector<Change>& changes) const {
-  const bool in_place = std::all_of(changes.begin(), changes.end(), [](const Change& change) {
-    return change.kind == Change::Kind::kReplaced;
-  });
+void EditHistory::DropUnchangedLines(Step& step) const {
+  const bool in_place =
+      std::all_of(step.changes.begin(), step.changes.end(),
+                  [](const Change& change) { return change.kind == Change::Kind::kReplaced; });
   if (!in_place) return;
   std::unordered_set<int> seen;
   std::vector<Change> kept;
-  for (Change& change : changes) {
-    if (seen.insert(change.index).second && change.text != state_.document.LineView(change.index)) {
-      kept.push_back(std::move(change));
+  for (const Change& change : step.changes) {
+    if (seen.insert(change.index).second &&
+        step.View(change.before) != state_.document.LineView(change.index)) {
+      kept.push_back(change);
     }
   }
-  changes = std::move(kept);
+  step.changes = std::move(kept);
 }
 
-// Puts the change's other side into the document and keeps the side it
-// takes out, so the same record serves the next undo or redo.
-void EditHistory::Swap(Change& change, bool undo) {
+void EditHistory::UndoChange(Step& step, Change& change) {
   LineDocument& document = state_.document;
-  const bool inserting = (change.kind == Change::Kind::kInserted) != undo;
+  if (change.kind != Change::Kind::kRemoved && !step.after_kept) {
+    change.after = step.Keep(document.LineView(change.index));
+  }
   switch (change.kind) {
     case Change::Kind::kReplaced:
-      document.SwapPiece(change.index, change.text);
+      document.ReplacePiece(change.index, step.View(change.before));
       return;
     case Change::Kind::kInserted:
+      document.RemovePiece(change.index);
+      return;
     case Change::Kind::kRemoved:
-      if (inserting) {
-        document.InsertPiece(change.index, std::exchange(change.text, {}));
-      } else {
-        change.text = document.LineView(change.index);
-        document.RemovePiece(change.index);
-      }
+      document.InsertPiece(change.index, std::string(step.View(change.before)));
+      return;
+  }
+}
+
+void EditHistory::RedoChange(const Step& step, const Change& change) {
+  LineDocument& document = state_.document;
+  switch (change.kind) {
+    case Change::Kind::kReplaced:
+      document.ReplacePiece(change.index, step.View(change.after));
+      return;
+    case Change::Kind::kInserted:
+      document.InsertPiece(change.index, std::string(step.View(change.after)));
+      return;
+    case Change::Kind::kRemoved:
+      document.RemovePiece(change.index);
       return;
   }
 }
@@ -113,11 +133,12 @@ Replayed EditHistory::Replay(Step& step, bool undo) {
   const bool was_recording = std::exchange(recording_, false);
   if (undo) {
     for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
-      Swap(*change, true);
+      UndoChange(step, *change);
     }
+    step.after_kept = true;
     step.before.RestoreTo(state_);
   } else {
-    for (Change& change : step.changes) Swap(change, false);
+    for (const Change& change : step.changes) RedoChange(step, change);
     step.after.RestoreTo(state_);
   }
   recording_ = was_recording;

@@ -40,7 +40,8 @@ struct Replayed {
 // command changed: the text of each line it replaced or removed, where it
 // inserted lines, and the derived numbers before and after. Lines changed
 // are learnt from the document as they change, so neither recording nor
-// replaying a step reads any line the command did not touch.
+// replaying a step reads any line the command did not touch. A step's texts
+// share one block, since a blank-run pass can change a line in five.
 class EditHistory : private LineChanges {
  public:
   // Watches `state`'s document until destroyed; `state` outlives it.
@@ -66,19 +67,30 @@ class EditHistory : private LineChanges {
   bool Modified() const { return saved_ != done_; }
 
  private:
-  // One piece changed. `text` is the text of the change's side that is not
-  // in the document now: a replaced piece's other text, or an inserted or
-  // removed piece's text while it is out.
+  // Part of a step's texts.
+  struct Span {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+  };
+  // One piece changed: its text before (none for an insert) and after (none
+  // for a removal). The text after is read from the document at the first
+  // undo, since until then the document holds it.
   struct Change {
     enum class Kind { kReplaced, kInserted, kRemoved };
     Kind kind;
     int index;
-    std::string text;
+    Span before;
+    Span after;
   };
   struct Step {
     std::vector<Change> changes;  // in the order the command made them
+    std::string texts;
+    bool after_kept = false;
     DerivedNumbers before;
     DerivedNumbers after;
+
+    Span Keep(std::string_view text);
+    std::string_view View(Span span) const { return {texts.data() + span.offset, span.size}; }
   };
 
   void ReplacingPiece(int index, std::string_view text) override;
@@ -86,8 +98,9 @@ class EditHistory : private LineChanges {
   void RemovingPiece(int index, std::string_view text) override;
   void TextReplaced() override;
 
-  void DropUnchangedLines(std::vector<Change>& changes) const;
-  void Swap(Change& change, bool undo);
+  void DropUnchangedLines(Step& step) const;
+  void UndoChange(Step& step, Change& change);
+  void RedoChange(const Step& step, const Change& change);
   Replayed Replay(Step& step, bool undo);
 
   EditorState& state_;

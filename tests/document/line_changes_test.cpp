@@ -54,12 +54,7 @@ TEST(LineChanges, TellEachEditWithTheTextItLoses) {
       {"shorten",
        [](LineDocument& d) { d.ShortenLine(2, [](std::span<char>) { return std::size_t{1}; }); },
        {"replacing 2 'c  d'"}},
-      {"swap",
-       [](LineDocument& d) {
-         std::string text = "x";
-         d.SwapPiece(1, text);
-       },
-       {"replacing 1 'b'"}},
+      {"replace a piece", [](LineDocument& d) { d.ReplacePiece(1, "x"); }, {"replacing 1 'b'"}},
       {"insert a piece", [](LineDocument& d) { d.InsertPiece(3, "x"); }, {"inserting 3"}},
       {"remove the last piece", [](LineDocument& d) { d.RemovePiece(2); }, {"removing 2 'c  d'"}},
       {"assign", [](LineDocument& d) { d = LineDocument::FromText("z"); }, {"text replaced"}},
@@ -98,9 +93,7 @@ TEST(LineChanges, PieceEditsKeepTheBreaksExact) {
   EXPECT_EQ(document.Text(), "a\r\nb");
   document.InsertPiece(2, "");
   EXPECT_EQ(document.Text(), "a\r\nb\r\n");
-  std::string text = "x";
-  document.SwapPiece(0, text);
-  EXPECT_EQ(text, "a");
+  document.ReplacePiece(0, "x");
   EXPECT_EQ(document.Text(), "x\r\nb\r\n");
   document.RemovePiece(0);
   document.RemovePiece(0);
