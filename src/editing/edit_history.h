@@ -63,7 +63,8 @@ class EditHistory : private LineChanges {
 
   // The text now is the one in the file.
   void MarkSaved();
-  // Whether the text differs from the one last loaded or saved.
+  // Whether the history stands away from where the text was last loaded or
+  // saved, so the file on disk lacks what was done or undone since.
   bool Modified() const { return saved_ != done_; }
 
  private:
