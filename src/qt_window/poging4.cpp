@@ -202,7 +202,12 @@ void TForm1::ShowTableStatus(std::optional<int> edited_line) {
   } else {
     table_check_.Reload(state_);
   }
-  if (state_.document == LineDocument::FromText(PlaceholderText())) return;
+  // An undo can take the text back to the start-up text, whose bar was empty.
+  if (state_.document == LineDocument::FromText(PlaceholderText())) {
+    table_status_->clear();
+    table_status_->setToolTip({});
+    return;
+  }
   const std::vector<Finding> findings = table_check_.Findings();
   QStringList details;
   for (const Finding& finding : findings) details << ToScreen(FindingLine(finding));

@@ -173,6 +173,21 @@ class WindowUndoTest : public QObject {
     QVERIFY(window.dialogs.unexpected.isEmpty());
   }
 
+  // Before any load the bar is empty; a colour added to the start-up text
+  // gets it a word on the table, which its undo takes away again.
+  void UndoingTheFirstEditBeforeALoadEmptiesTheBar() {
+    WindowHarness window;
+    window.TypeColor("10", "200", "35");
+    window.dialogs.answers = {true};
+    window.Press("AddColorButton");
+    const QLabel& table_status = *window.Find<QLabel>("TableStatus1");
+    QVERIFY(!table_status.text().isEmpty());
+    Undo(window);
+    QCOMPARE(table_status.text(), QString());
+    QCOMPARE(table_status.toolTip(), QString());
+    QCOMPARE(ChangesWord(window), QString());
+  }
+
   // A load starts a new history: nothing before it can be undone.
   void NothingBeforeALoadIsUndone() {
     BansheeWindow window;
