@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,30 +22,21 @@
 #include "document/palette.h"
 #include "editing/combinations.h"
 #include "editing/palette_colors.h"
+#include "history_bench.h"
 #include "memory_mode.h"
 #include "peak_memory.h"
 #include "ratio_reporter.h"
+#include "timed_edits.h"
 #include "window_path_bench.h"
 
 namespace tintwright::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMegabyte = 1 << 20;
 constexpr int kSizesInMegabytes[] = {1, 16, 128};
 constexpr int kBanshee = 4;
-
-class YesPrompts : public Prompts {
- public:
-  bool ConfirmPrompt(const std::string&) override { return true; }
-  void InfoMessage(const std::string&) override {}
-};
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
@@ -287,7 +277,10 @@ void PrintRatios(const RatioReporter& times, const std::string& program,
 
 int main(int argc, char** argv) {
   using namespace tintwright::bench;
-  if (RunPeakMeasurement(argc, argv) || RunCheckPeakMeasurement(argc, argv)) return 0;
+  if (RunPeakMeasurement(argc, argv) || RunCheckPeakMeasurement(argc, argv) ||
+      RunHistoryPeakMeasurement(argc, argv)) {
+    return 0;
+  }
 
   const fs::path folder = fs::temp_directory_path() / "tintwright-bench";
   fs::create_directories(folder);
@@ -306,12 +299,14 @@ int main(int argc, char** argv) {
   RegisterLongLine(folder.string(), 8);
   RegisterLongLine(folder.string(), 64);
   RegisterWindowPath(folder.string());
+  RegisterHistory(folder.string());
 
   RatioReporter reporter;
   RunInterleaved(argc, argv, reporter);
   const std::string program = fs::read_symlink("/proc/self/exe").string();
   PrintRatios(reporter, program, folder.string());
   PrintWindowPathRatios(reporter, program, folder.string());
+  PrintHistoryRatios(reporter, program, folder.string());
   fs::remove_all(folder);
   return 0;
 }

@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -18,22 +17,15 @@
 #include "editing/combinations.h"
 #include "editing/palette_colors.h"
 #include "peak_memory.h"
+#include "timed_edits.h"
 #include "window_rules/ignored_rows.h"
 #include "window_rules/table_status.h"
 
 namespace tintwright::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kBanshee = 4;
 constexpr std::string_view kCheckPeakFlag = "--peak-check=";
-
-class YesPrompts : public Prompts {
- public:
-  bool ConfirmPrompt(const std::string&) override { return true; }
-  void InfoMessage(const std::string&) override {}
-};
 
 // The editor as the window holds it after a load: the document and its
 // check.
@@ -45,10 +37,6 @@ struct LoadedWindow {
   EditorState state;
   TableCheck check;
 };
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // What the window does to show a listing and a status, without drawing.
 void ShowRows(const LoadedWindow& window) {

@@ -219,6 +219,11 @@ void LineDocument::InsertPieces(int index, std::vector<std::string> parts) {
   std::vector<Piece> inserted;
   inserted.reserve(parts.size());
   for (std::string& part : parts) inserted.push_back(OwnedPiece(std::move(part)));
+  if (watcher_.changes != nullptr) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      watcher_.changes->InsertingPiece(index + static_cast<int>(i));
+    }
+  }
   pieces_.insert(pieces_.begin() + index, inserted.begin(), inserted.end());
 }
 
@@ -226,6 +231,7 @@ void LineDocument::PutLine(int index, std::string_view text) {
   if (!IsPiece(index)) return;
   // Split (and so copy) first: the text may be a view of this document.
   auto parts = SplitAtBreaks(text);
+  if (watcher_.changes != nullptr) watcher_.changes->ReplacingPiece(index, LineView(index));
   Piece& piece = pieces_[index];
   if (piece.owned()) {
     owned_[piece.begin] = std::move(parts.front());
@@ -240,6 +246,7 @@ void LineDocument::PutLine(int index, std::string_view text) {
 void LineDocument::ShortenLine(int index,
                                const std::function<std::size_t(std::span<char>)>& shorten) {
   if (!IsPiece(index)) return;
+  if (watcher_.changes != nullptr) watcher_.changes->ReplacingPiece(index, LineView(index));
   Piece& piece = pieces_[index];
   if (piece.owned()) {
     std::string& text = owned_[piece.begin];
@@ -260,13 +267,39 @@ bool LineDocument::InsertLine(int index, std::string_view text) {
 
 void LineDocument::DeleteLine(int index) {
   if (!IsPiece(index)) return;
-  Release(pieces_[index]);
-  if (index == LastPiece()) {
-    pieces_.back() = Piece{};
-  } else {
-    pieces_.erase(pieces_.begin() + index);
-    gaps_edited_ = true;
+  if (index != LastPiece()) {
+    RemovePiece(index);
+    return;
   }
+  if (watcher_.changes != nullptr) watcher_.changes->ReplacingPiece(index, LineView(index));
+  Release(pieces_[index]);
+  pieces_.back() = Piece{};
+}
+
+void LineDocument::ReplacePiece(int index, std::string_view text) {
+  if (!IsPiece(index)) return;
+  if (watcher_.changes != nullptr) watcher_.changes->ReplacingPiece(index, LineView(index));
+  Piece& piece = pieces_[index];
+  if (piece.owned()) {
+    owned_[piece.begin].assign(text);
+  } else {
+    piece = OwnedPiece(std::string(text));
+  }
+}
+
+void LineDocument::InsertPiece(int index, std::string text) {
+  if (index < 0 || index > LastPiece() + 1) return;
+  std::vector<std::string> parts;
+  parts.push_back(std::move(text));
+  InsertPieces(index, std::move(parts));
+}
+
+void LineDocument::RemovePiece(int index) {
+  if (!IsPiece(index) || pieces_.size() == 1) return;
+  if (watcher_.changes != nullptr) watcher_.changes->RemovingPiece(index, LineView(index));
+  Release(pieces_[index]);
+  pieces_.erase(pieces_.begin() + index);
+  gaps_edited_ = true;
 }
 
 bool operator==(const LineDocument& a, const LineDocument& b) {

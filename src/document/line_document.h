@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/bytes/byte_buffer.h"
+#include "document/line_changes.h"
 
 namespace tintwright {
 
@@ -94,6 +95,20 @@ class LineDocument {
   // piece (i = b, the break before it stays).
   void DeleteLine(int index);
 
+  // Exact inverses of the edits above, for replaying the changes a watcher
+  // was told of, which the lenient rules cannot always do (deleting an
+  // appended last line would leave its break behind): replaces the text of
+  // piece i (0..b), in the storage it has when it was edited before, puts
+  // `text` in as piece i (0..b + 1), or removes piece i (0..b) with the
+  // break after it, or before it when it is the last. `text` holds no CR LF
+  // and is no view of this document.
+  void ReplacePiece(int index, std::string_view text);
+  void InsertPiece(int index, std::string text);
+  void RemovePiece(int index);
+
+  // Tells `changes` of every edit from now on; nullptr stops that.
+  void WatchChanges(LineChanges* changes) { watcher_.changes = changes; }
+
   friend bool operator==(const LineDocument& a, const LineDocument& b);
 
  private:
@@ -129,6 +144,20 @@ class LineDocument {
   // removed, either of which can leave two bytes between buffer pieces that
   // are no CR LF.
   bool gaps_edited_ = false;
+
+  // Belongs to the variable, not to its text: a copy starts unwatched, and
+  // an assignment keeps the watcher and tells it the text was replaced.
+  // Declared last, so it is told once every other member holds the new text.
+  struct Watcher {
+    Watcher() = default;
+    Watcher(const Watcher&) {}
+    Watcher& operator=(const Watcher&) {
+      if (changes != nullptr) changes->TextReplaced();
+      return *this;
+    }
+    LineChanges* changes = nullptr;
+  };
+  Watcher watcher_;
 };
 
 }  // namespace tintwright

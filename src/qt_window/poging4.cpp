@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -23,6 +24,7 @@
 #include "qt_window/screen_text.h"
 #include "ui_poging4.h"
 #include "window_rules/about_text.h"
+#include "window_rules/changes_word.h"
 #include "window_rules/ignored_rows.h"
 #include "window_rules/previews.h"
 #include "window_rules/row_click.h"
@@ -39,6 +41,17 @@ bool IsTypedCharacter(const QKeyEvent& key) {
   const QChar typed = key.text().front();
   return typed.isPrint();
 }
+
+// Ctrl+Z undoes; Ctrl+Y and Ctrl+Shift+Z redo, both on every platform.
+struct HistoryKey {
+  QKeySequence keys;
+  bool undo;
+};
+const HistoryKey kHistoryKeys[] = {
+    {QKeySequence(Qt::CTRL | Qt::Key_Z), true},
+    {QKeySequence(Qt::CTRL | Qt::Key_Y), false},
+    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false},
+};
 
 // A colour is shown only once its number was picked and read.
 class SwatchesAndEdits : public RowClickView {
@@ -66,12 +79,14 @@ TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::TForm1>()),
       table_status_(new QLabel(this)),
+      changes_status_(new QLabel(this)),
       dialogs_(dialogs) {
   ui_->setupUi(this);
   SetUpStatusBar();
   SetUpVehicleBox();
   ConnectMenus();
   ConnectEditingControls();
+  SetUpHistoryKeys();
   SetUpTableWindows();
   FitFontsToTheLayout(*this);
   ApplyAccessibleNames(*this);
@@ -84,6 +99,8 @@ TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
 void TForm1::SetUpStatusBar() {
   table_status_->setObjectName("TableStatus1");
   statusBar()->addPermanentWidget(table_status_, 1);
+  changes_status_->setObjectName("ChangesStatus1");
+  statusBar()->addPermanentWidget(changes_status_);
 }
 
 // The box lists the vehicles and shows its prompt until one is chosen; its
@@ -166,12 +183,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+// Every change to the document passes here, so the history sees each
+// command whole, a failed one included with what it changed before failing.
 void TForm1::RunCommand(const std::function<void()>& command) {
+  history_.BeginCommand();
+  std::optional<QString> failed;
   try {
     command();
   } catch (const std::exception& failure) {
-    dialogs_.ShowErrorReport(ErrorReportOf(failure));
+    failed = ErrorReportOf(failure);
   }
+  history_.EndCommand();
+  changes_status_->setText(QString::fromStdString(ChangesWord(history_.Modified())));
+  if (failed) dialogs_.ShowErrorReport(*failed);
 }
 
 int TForm1::ChosenVehicle() const { return ui_->ComboBox1->currentIndex(); }
@@ -210,7 +234,12 @@ void TForm1::ShowTableStatus(std::optional<int> edited_line) {
     table_check_.Reload(state_);
   }
   RefreshTableWindows(!edited_line);
-  if (state_.document == LineDocument::FromText(PlaceholderText())) return;
+  // An undo can take the text back to the start-up text, whose bar was empty.
+  if (state_.document == LineDocument::FromText(PlaceholderText())) {
+    table_status_->clear();
+    table_status_->setToolTip({});
+    return;
+  }
   const std::vector<Finding> findings = table_check_.Findings();
   QStringList details;
   for (const Finding& finding : findings) details << ToScreen(FindingLine(finding));
@@ -233,6 +262,7 @@ void TForm1::Save1Click() {
   RunCommand([this] {
     if (const auto path = dialogs_.ChooseFileToSave()) {
       SaveDocument(state_.document, FilePath(*path));
+      history_.MarkSaved();
     }
   });
 }
@@ -369,6 +399,39 @@ void TForm1::AddColorButtonClick() {
 void TForm1::Button2Click() {
   RunCommand([this] { DeleteTypedColor(state_, dialogs_, FromScreen(ui_->Edit6->text())); });
   ShowTableStatus();
+}
+
+// Shortcuts of the whole window. A focused text field (the six edits and
+// the vehicle box's edit) claims these keys first, for undoing its own
+// typing, by accepting their ShortcutOverride.
+void TForm1::SetUpHistoryKeys() {
+  for (const HistoryKey& history_key : kHistoryKeys) {
+    auto* shortcut = new QShortcut(history_key.keys, this);
+    connect(shortcut, &QShortcut::activated, this,
+            history_key.undo ? &TForm1::UndoKeys : &TForm1::RedoKeys);
+  }
+}
+
+void TForm1::UndoKeys() {
+  ShowReplayed([this] { return history_.Undo(); });
+}
+
+void TForm1::RedoKeys() {
+  ShowReplayed([this] { return history_.Redo(); });
+}
+
+// The history restores the text and the numbers derived from it; the rest
+// is shown as after choosing the vehicle again. A pair edit's step names
+// its one line, so only that line is checked again.
+void TForm1::ShowReplayed(const std::function<Replayed()>& replay) {
+  Replayed replayed;
+  RunCommand([&] {
+    replayed = replay();
+    if (replayed.done && IsVehicle(ChosenVehicle())) ListCombinations(state_, ChosenVehicle());
+  });
+  if (!replayed.done) return;
+  ShowTableStatus(replayed.one_line);
+  ShowRows();
 }
 
 }  // namespace tintwright

@@ -12,6 +12,7 @@
 
 #include "checks/table_check.h"
 #include "document/editor_state.h"
+#include "editing/edit_history.h"
 #include "qt_window/window_dialogs.h"
 #include "window_rules/typed_keys.h"
 
@@ -73,6 +74,12 @@ class TForm1 : public QMainWindow {
   void AddColorButtonClick();
   void Button2Click();
 
+  // Undo and redo from the keyboard, the one way to them.
+  void SetUpHistoryKeys();
+  void UndoKeys();
+  void RedoKeys();
+  void ShowReplayed(const std::function<Replayed()>& replay);
+
   // Runs one command; a failure ends it and is shown as the error report.
   void RunCommand(const std::function<void()>& command);
   void ShowRows();
@@ -97,8 +104,10 @@ class TForm1 : public QMainWindow {
 
   std::unique_ptr<Ui::TForm1> ui_;
   QLabel* table_status_;
+  QLabel* changes_status_;
   WindowDialogs& dialogs_;
   EditorState state_;
+  EditHistory history_{state_};
   QString start_dir_;
   TableCheck table_check_;
   // Shared by the five colour edits: only the focused one receives keys.

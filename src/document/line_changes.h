@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tintwright {
+
+// Told of each change to a LineDocument's pieces just before it is made,
+// with the text the piece is about to lose, so a watcher can keep what a
+// command changed without reading the document again. Indices are those of
+// the pieces at the moment of the change.
+class LineChanges {
+ public:
+  virtual ~LineChanges() = default;
+
+  // Piece `index`, which holds `text`, is about to hold another text.
+  virtual void ReplacingPiece(int index, std::string_view text) = 0;
+
+  // A new piece is about to become piece `index`, moving those from there up.
+  virtual void InsertingPiece(int index) = 0;
+
+  // Piece `index`, which holds `text`, is about to go with one break,
+  // moving those after it down.
+  virtual void RemovingPiece(int index, std::string_view text) = 0;
+
+  // The whole document was just assigned another text.
+  virtual void TextReplaced() = 0;
+};
+
+}  // namespace tintwright

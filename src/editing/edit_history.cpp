@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "editing/edit_history.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+namespace tintwright {
+
+DerivedNumbers DerivedNumbers::Of(const EditorState& state) {
+  return {state.CarLine, state.ColorInsertLine, state.PaletteCount, state.Palette,
+          state.VehicleLine};
+}
+
+void DerivedNumbers::RestoreTo(EditorState& state) const {
+  state.CarLine = CarLine;
+  state.ColorInsertLine = ColorInsertLine;
+  state.PaletteCount = PaletteCount;
+  state.Palette = Palette;
+  state.VehicleLine = VehicleLine;
+}
+
+EditHistory::EditHistory(EditorState& state) : state_(state) { state_.document.WatchChanges(this); }
+
+EditHistory::~EditHistory() { state_.document.WatchChanges(nullptr); }
+
+void EditHistory::BeginCommand() {
+  recording_ = true;
+  text_replaced_ = false;
+  open_ = Step{};
+  open_.before = DerivedNumbers::Of(state_);
+}
+
+void EditHistory::EndCommand() {
+  recording_ = false;
+  Step step = std::exchange(open_, {});
+  // A load's own edits (its header line) belong to the loaded text.
+  if (std::exchange(text_replaced_, false)) return;
+  DropUnchangedLines(step);
+  if (step.changes.empty()) return;
+  step.after = DerivedNumbers::Of(state_);
+  steps_.resize(done_);
+  if (saved_ && *saved_ > done_) saved_.reset();
+  steps_.push_back(std::move(step));
+  ++done_;
+}
+
+void EditHistory::MarkSaved() { saved_ = done_; }
+
+EditHistory::Span EditHistory::Step::Keep(std::string_view text) {
+  const Span span{texts.size(), text.size()};
+  texts += text;
+  return span;
+}
+
+void EditHistory::ReplacingPiece(int index, std::string_view text) {
+  if (recording_) open_.changes.push_back({Change::Kind::kReplaced, index, open_.Keep(text), {}});
+}
+
+void EditHistory::InsertingPiece(int index) {
+  if (recording_) open_.changes.push_back({Change::Kind::kInserted, index, {}, {}});
+}
+
+void EditHistory::RemovingPiece(int index, std::string_view text) {
+  if (recording_) open_.changes.push_back({Change::Kind::kRemoved, index, open_.Keep(text), {}});
+}
+
+void EditHistory::TextReplaced() {
+  steps_.clear();
+  done_ = 0;
+  saved_ = 0;
+  open_.changes.clear();
+  text_replaced_ = recording_;
+}
+
+// A command may write a line back as it was (a pair delete that found
+// nothing) or write one line twice. Only when every change replaced a line
+// in place do the indices stay put, so that each line's first record holds
+// its text from before the command and can be compared with the text now.
+// Commands that insert or remove lines always change the text.
+void EditHistory::DropUnchangedLines(Step& step) const {
+  const bool in_place =
+      std::all_of(step.changes.begin(), step.changes.end(),
+                  [](const Change& change) { return change.kind == Change::Kind::kReplaced; });
+  if (!in_place) return;
+  std::unordered_set<int> seen;
+  std::vector<Change> kept;
+  for (const Change& change : step.changes) {
+    if (seen.insert(change.index).second &&
+        step.View(change.before) != state_.document.LineView(change.index)) {
+      kept.push_back(change);
+    }
+  }
+  step.changes = std::move(kept);
+}
+
+void EditHistory::UndoChange(Step& step, Change& change) {
+  LineDocument& document = state_.document;
+  if (change.kind != Change::Kind::kRemoved && !step.after_kept) {
+    change.after = step.Keep(document.LineView(change.index));
+  }
+  switch (change.kind) {
+    case Change::Kind::kReplaced:
+      document.ReplacePiece(change.index, step.View(change.before));
+      return;
+    case Change::Kind::kInserted:
+      document.RemovePiece(change.index);
+      return;
+    case Change::Kind::kRemoved:
+      document.InsertPiece(change.index, std::string(step.View(change.before)));
+      return;
+  }
+}
+
+void EditHistory::RedoChange(const Step& step, const Change& change) {
+  LineDocument& document = state_.document;
+  switch (change.kind) {
+    case Change::Kind::kReplaced:
+      document.ReplacePiece(change.index, step.View(change.after));
+      return;
+    case Change::Kind::kInserted:
+      document.InsertPiece(change.index, std::string(step.View(change.after)));
+      return;
+    case Change::Kind::kRemoved:
+      document.RemovePiece(change.index);
+      return;
+  }
+}
+
+Replayed EditHistory::Replay(Step& step, bool undo) {
+  const bool was_recording = std::exchange(recording_, false);
+  if (undo) {
+    for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
+      UndoChange(step, *change);
+    }
+    step.after_kept = true;
+    step.before.RestoreTo(state_);
+  } else {
+    for (const Change& change : step.changes) RedoChange(step, change);
+    step.after.RestoreTo(state_);
+  }
+  recording_ = was_recording;
+  const Change& first = step.changes.front();
+  const bool one_line = step.changes.size() == 1 && first.kind == Change::Kind::kReplaced;
+  return {true, one_line ? std::optional<int>(first.index) : std::nullopt};
+}
+
+Replayed EditHistory::Undo() {
+  if (done_ == 0) return {};
+  --done_;
+  return Replay(steps_[done_], true);
+}
+
+Replayed EditHistory::Redo() {
+  if (done_ == steps_.size()) return {};
+  ++done_;
+  return Replay(steps_[done_ - 1], false);
+}
+
+}  // namespace tintwright

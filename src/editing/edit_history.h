@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The Tintwright developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/editor_state.h"
+#include "document/line_changes.h"
+
+namespace tintwright {
+
+// The numbers the editor derives from the text, as a command left them.
+// Restoring them spares an undo the rebuild, which reads the whole text.
+struct DerivedNumbers {
+  int CarLine = 0;
+  int ColorInsertLine = 0;
+  int PaletteCount = 0;
+  std::vector<Color> Palette;
+  int VehicleLine = 0;
+
+  static DerivedNumbers Of(const EditorState& state);
+  void RestoreTo(EditorState& state) const;
+
+  friend bool operator==(const DerivedNumbers&, const DerivedNumbers&) = default;
+};
+
+// What an undo or a redo did, so the window reads again only what moved.
+struct Replayed {
+  bool done = false;            // there was a step to take back or do again
+  std::optional<int> one_line;  // the only line it rewrote, when it moved none
+};
+
+// The commands that changed the document, one step each, so they can be
+// taken back and done again byte for byte. A step keeps only what its
+// command changed: the text of each line it replaced or removed, where it
+// inserted lines, and the derived numbers before and after. Lines changed
+// are learnt from the document as they change, so neither recording nor
+// replaying a step reads any line the command did not touch. A step's texts
+// share one block, since a blank-run pass can change a line in five.
+class EditHistory : private LineChanges {
+ public:
+  // Watches `state`'s document until destroyed; `state` outlives it.
+  explicit EditHistory(EditorState& state);
+  ~EditHistory() override;
+  EditHistory(const EditHistory&) = delete;
+  EditHistory& operator=(const EditHistory&) = delete;
+
+  // Around every command. One that changed the text becomes a step and
+  // drops the steps that could have been redone; one that changed nothing
+  // leaves the history as it was; one that assigned a whole new text (a
+  // load) starts a new history there, with the new text as saved. A command
+  // that fails part-way is a step of what it changed before failing.
+  void BeginCommand();
+  void EndCommand();
+
+  Replayed Undo();
+  Replayed Redo();
+
+  // The text now is the one in the file.
+  void MarkSaved();
+  // Whether the history stands away from where the text was last loaded or
+  // saved, so the file on disk lacks what was done or undone since.
+  bool Modified() const { return saved_ != done_; }
+
+ private:
+  // Part of a step's texts.
+  struct Span {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+  };
+  // One piece changed: its text before (none for an insert) and after (none
+  // for a removal). The text after is read from the document at the first
+  // undo, since until then the document holds it.
+  struct Change {
+    enum class Kind { kReplaced, kInserted, kRemoved };
+    Kind kind;
+    int index;
+    Span before;
+    Span after;
+  };
+  struct Step {
+    std::vector<Change> changes;  // in the order the command made them
+    std::string texts;
+    bool after_kept = false;
+    DerivedNumbers before;
+    DerivedNumbers after;
+
+    Span Keep(std::string_view text);
+    std::string_view View(Span span) const { return {texts.data() + span.offset, span.size}; }
+  };
+
+  void ReplacingPiece(int index, std::string_view text) override;
+  void InsertingPiece(int index) override;
+  void RemovingPiece(int index, std::string_view text) override;
+  void TextReplaced() override;
+
+  void DropUnchangedLines(Step& step) const;
+  void UndoChange(Step& step, Change& change);
+  void RedoChange(const Step& step, const Change& change);
+  Replayed Replay(Step& step, bool undo);
+
+  EditorState& state_;
+  std::vector<Step> steps_;
+  std::size_t done_ = 0;  // steps_[0..done_) are in the text
+  // Where done_ stood when the text was last loaded or saved; none once the
+  // steps that led there were dropped.
+  std::optional<std::size_t> saved_ = 0;
+  bool recording_ = false;
+  bool text_replaced_ = false;
+  Step open_;
+};
+
+}  // namespace tintwright
