@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # crash's backtrace readable.
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test build deps screenshot format-check clean fuzz bench windows windows-build package
+.PHONY: run test build deps screenshot format-check clean fuzz bench windows windows-build deb package
 
 # Started from the project folder, so the Help menu finds tutorials/.
 run: build
@@ -62,13 +62,18 @@ windows-build: build
 windows: windows-build
 	scripts/windows-tests $(WINDOWS_BUILD_DIR) $(BUILD_DIR)/src/tintwright-check
 
-# The Debian package (tintwright_VERSION_amd64.deb) and the Windows zip
-# (tintwright-VERSION-windows-x64.zip), both in $(BUILD_DIR).
-# scripts/package-tests installs and tries them.
-package: windows-build
+# The Debian package (tintwright_VERSION_amd64.deb) in $(BUILD_DIR), with
+# no Windows build and no static Qt.
+deb: build
 	@scripts/install-deps dpkg-dev
 	cd $(BUILD_DIR) && cpack
+
+# The Debian package, the Windows zip (tintwright-VERSION-windows-x64.zip)
+# and the zip's complete source (tintwright-VERSION-windows-x64-source.tar.xz),
+# all in $(BUILD_DIR). scripts/package-tests installs and tries them.
+package: deb windows-build
 	cd $(WINDOWS_BUILD_DIR) && cpack -B $(abspath $(BUILD_DIR))
+	scripts/source-archive $(WINDOWS_BUILD_DIR) $(BUILD_DIR)
 
 format-check:
 	@command -v clang-format >/dev/null || scripts/install-deps clang-format
