@@ -14,6 +14,8 @@ import sys
 import tempfile
 import unittest
 
+# No compiled copy of the script beside it in the source tree.
+sys.dont_write_bytecode = True
 loader = importlib.machinery.SourceFileLoader("notices", sys.argv.pop(1))
 spec = importlib.util.spec_from_loader("notices", loader)
 notices = importlib.util.module_from_spec(spec)
