@@ -48,6 +48,13 @@ FILES = {
     "src/corelib/x.cpp": '#include "table_p.h"\n#include "../3rdparty/beta/beta.h"\n',
     "src/corelib/y.cpp": "  #  include <beta/beta.h>\n",
     "src/corelib/plain.cpp": "#include <windows.h>\n",
+    # A header named through its Qt module, as the build's include folders have it.
+    "src/testlib/3rdparty/qt_attribution.json": json.dumps(
+        {"Id": "cycle", "Name": "Cycle", "Files": "cycle_p.h", "License": "MIT",
+         "LicenseFile": "CYCLE_LICENSE", "Copyright": "Copyright 2003 Cycle"}),
+    "src/testlib/3rdparty/CYCLE_LICENSE": "Cycle licence text",
+    "src/testlib/3rdparty/cycle_p.h": "",
+    "src/testlib/qtestcase.cpp": "#include <QtTest/private/cycle_p.h>\n",
 }
 
 
@@ -76,6 +83,7 @@ class QtPieces(unittest.TestCase):
             # Included through an include path.
             (["src/corelib/y.cpp"], ["beta", "beta-z"]),
             (["src/corelib/plain.cpp"], []),
+            (["src/testlib/qtestcase.cpp"], ["cycle"]),
         ]
         for compiled, expected in cases:
             with self.subTest(compiled=compiled):
