@@ -71,8 +71,10 @@ deb: build
 # The Debian package, the Windows zip (tintwright-VERSION-windows-x64.zip)
 # and the zip's complete source (tintwright-VERSION-windows-x64-source.tar.xz),
 # all in $(BUILD_DIR). scripts/package-tests installs and tries them.
+# The zip's programs are stripped without a time stamp, as they were linked,
+# so a rebuild from the source archive can give the same bytes.
 package: deb windows-build
-	cd $(WINDOWS_BUILD_DIR) && cpack -B $(abspath $(BUILD_DIR))
+	cd $(WINDOWS_BUILD_DIR) && SOURCE_DATE_EPOCH=0 cpack -B $(abspath $(BUILD_DIR))
 	scripts/source-archive $(WINDOWS_BUILD_DIR) $(BUILD_DIR)
 
 format-check:
