@@ -13,7 +13,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # crash's backtrace readable.
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run editor test build deps screenshot format-check clean fuzz bench windows windows-build package
+.PHONY: run editor test build deps screenshot format-check clean fuzz bench windows windows-build deb package
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTINTWRIGHT_SANITIZE=$(SANITIZE)
 
@@ -83,13 +83,20 @@ windows-build: build
 windows: windows-build
 	scripts/windows-tests $(WINDOWS_BUILD_DIR) $(BUILD_DIR)/src/tintwright-check
 
-# The Debian package (tintwright_VERSION_amd64.deb) and the Windows zip
-# (tintwright-VERSION-windows-x64.zip), both in $(BUILD_DIR).
-# scripts/package-tests installs and tries them.
-package: windows-build
+# The Debian package (tintwright_VERSION_amd64.deb) in $(BUILD_DIR), with
+# no Windows build and no static Qt.
+deb: build
 	@scripts/install-deps dpkg-dev
 	cd $(BUILD_DIR) && cpack
-	cd $(WINDOWS_BUILD_DIR) && cpack -B $(abspath $(BUILD_DIR))
+
+# The Debian package, the Windows zip (tintwright-VERSION-windows-x64.zip)
+# and the zip's complete source (tintwright-VERSION-windows-x64-source.tar.xz),
+# all in $(BUILD_DIR). scripts/package-tests installs and tries them.
+# The zip's programs are stripped without a time stamp, as they were linked,
+# so a rebuild from the source archive can give the same bytes.
+package: deb windows-build
+	cd $(WINDOWS_BUILD_DIR) && SOURCE_DATE_EPOCH=0 cpack -B $(abspath $(BUILD_DIR))
+	scripts/source-archive $(WINDOWS_BUILD_DIR) $(BUILD_DIR)
 
 format-check:
 	@command -v clang-format >/dev/null || scripts/install-deps clang-format
