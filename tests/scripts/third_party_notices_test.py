@@ -17,8 +17,8 @@ import unittest
 # No compiled copy of the script beside it in the source tree.
 sys.dont_write_bytecode = True
 loader = importlib.machinery.SourceFileLoader("notices", sys.argv.pop(1))
-spec = importlib.util.spec_from_loader("notices", loader)
-notices = importlib.util.module_from_spec(spec)
+module_spec = importlib.util.spec_from_loader("notices", loader)
+notices = importlib.util.module_from_spec(module_spec)
 loader.exec_module(notices)
 
 FILES = {
