@@ -13,7 +13,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # crash's backtrace readable.
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run editor test build deps screenshot format-check clean fuzz bench windows windows-build deb package
+.PHONY: run editor test build deps screenshot format-check clean fuzz bench windows windows-build windows-screenshot deb package
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTINTWRIGHT_SANITIZE=$(SANITIZE)
 
@@ -82,6 +82,10 @@ windows-build: build
 
 windows: windows-build
 	scripts/windows-tests $(WINDOWS_BUILD_DIR) $(BUILD_DIR)/src/tintwright-check
+
+# The Windows pictures of the README and docs/windows.md, as the tests drew them.
+windows-screenshot: windows
+	cp $(WINDOWS_BUILD_DIR)/screenshot-windows.png $(WINDOWS_BUILD_DIR)/screenshot-windows-150.png docs/
 
 # The Debian package (tintwright_VERSION_amd64.deb) in $(BUILD_DIR), with
 # no Windows build and no static Qt.
