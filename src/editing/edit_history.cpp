@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "document/bytes/dropped_blanks.h"
+
 namespace tintwright {
 
 DerivedNumbers DerivedNumbers::Of(const EditorState& state) {
@@ -59,6 +61,14 @@ void EditHistory::ReplacingPiece(int index, std::string_view text) {
   if (recording_) open_.changes.push_back({Change::Kind::kReplaced, index, open_.Keep(text), {}});
 }
 
+void EditHistory::HalvingBlanks(int index, std::string_view text) {
+  if (!recording_) return;
+  const std::size_t offset = open_.texts.size();
+  if (RecordDroppedBlanks(text, open_.texts) == 0) return;
+  open_.changes.push_back(
+      {Change::Kind::kHalved, index, {offset, open_.texts.size() - offset}, {}});
+}
+
 void EditHistory::InsertingPiece(int index) {
   if (recording_) open_.changes.push_back({Change::Kind::kInserted, index, {}, {}});
 }
@@ -79,7 +89,8 @@ void EditHistory::TextReplaced() {
 // nothing) or write one line twice. Only when every change replaced a line
 // in place do the indices stay put, so that each line's first record holds
 // its text from before the command and can be compared with the text now.
-// Commands that insert or remove lines always change the text.
+// Commands that insert or remove lines, or halve blank runs, always change
+// the text.
 void EditHistory::DropUnchangedLines(Step& step) const {
   const bool in_place =
       std::all_of(step.changes.begin(), step.changes.end(),
@@ -98,12 +109,17 @@ void EditHistory::DropUnchangedLines(Step& step) const {
 
 void EditHistory::UndoChange(Step& step, Change& change) {
   LineDocument& document = state_.document;
-  if (change.kind != Change::Kind::kRemoved && !step.after_kept) {
+  const bool after_read =
+      change.kind == Change::Kind::kReplaced || change.kind == Change::Kind::kInserted;
+  if (after_read && !step.after_kept) {
     change.after = step.Keep(document.LineView(change.index));
   }
   switch (change.kind) {
     case Change::Kind::kReplaced:
       document.ReplacePiece(change.index, step.View(change.before));
+      return;
+    case Change::Kind::kHalved:
+      document.RestoreBlanks(change.index, step.View(change.before));
       return;
     case Change::Kind::kInserted:
       document.RemovePiece(change.index);
@@ -119,6 +135,9 @@ void EditHistory::RedoChange(const Step& step, const Change& change) {
   switch (change.kind) {
     case Change::Kind::kReplaced:
       document.ReplacePiece(change.index, step.View(change.after));
+      return;
+    case Change::Kind::kHalved:
+      document.HalveBlanks(change.index);
       return;
     case Change::Kind::kInserted:
       document.InsertPiece(change.index, std::string(step.View(change.after)));
@@ -143,7 +162,8 @@ Replayed EditHistory::Replay(Step& step, bool undo) {
   }
   recording_ = was_recording;
   const Change& first = step.changes.front();
-  const bool one_line = step.changes.size() == 1 && first.kind == Change::Kind::kReplaced;
+  const bool one_line = step.changes.size() == 1 && (first.kind == Change::Kind::kReplaced ||
+                                                     first.kind == Change::Kind::kHalved);
   return {true, one_line ? std::optional<int>(first.index) : std::nullopt};
 }
 
