@@ -305,7 +305,7 @@ void LineDocument::RestoreBlanks(int index, std::string_view record) {
   }
   std::string& text = owned_[piece.begin];
   const std::size_t halved_size = text.size();
-  text.resize(size);
+  text.append(size - halved_size, ' ');
   RestoreDroppedBlanks(std::span<char>(text.data(), size), halved_size, record);
 }
 

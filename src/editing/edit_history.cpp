@@ -4,6 +4,8 @@
 #include "editing/edit_history.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <unordered_set>
 #include <utility>
 
@@ -61,12 +63,50 @@ void EditHistory::ReplacingPiece(int index, std::string_view text) {
   if (recording_) open_.changes.push_back({Change::Kind::kReplaced, index, open_.Keep(text), {}});
 }
 
+namespace {
+
+// What precedes each record of a change of halved lines.
+struct HalvedLine {
+  std::uint32_t index;
+  std::uint32_t record_size;
+};
+
+// Hands `visit` each line of a change of halved lines with its record.
+template <typename Visit>
+void ForEachHalvedLine(std::string_view lines, Visit visit) {
+  while (!lines.empty()) {
+    HalvedLine line;
+    std::memcpy(&line, lines.data(), sizeof line);
+    visit(static_cast<int>(line.index), lines.substr(sizeof line, line.record_size));
+    lines.remove_prefix(sizeof line + line.record_size);
+  }
+}
+
+}  // namespace
+
 void EditHistory::HalvingBlanks(int index, std::string_view text) {
   if (!recording_) return;
-  const std::size_t offset = open_.texts.size();
-  if (RecordDroppedBlanks(text, open_.texts) == 0) return;
-  open_.changes.push_back(
-      {Change::Kind::kHalved, index, {offset, open_.texts.size() - offset}, {}});
+  std::string& texts = open_.texts;
+  const std::size_t begin = texts.size();
+  texts.append(sizeof(HalvedLine), '\0');
+  if (RecordDroppedBlanks(text, texts) == 0) {
+    texts.resize(begin);
+    return;
+  }
+  const HalvedLine line{static_cast<std::uint32_t>(index),
+                        static_cast<std::uint32_t>(texts.size() - begin - sizeof(HalvedLine))};
+  std::memcpy(texts.data() + begin, &line, sizeof line);
+  const std::size_t size = texts.size() - begin;
+  if (!open_.changes.empty()) {
+    Change& last = open_.changes.back();
+    if (last.kind == Change::Kind::kHalved && last.index < index &&
+        last.before.offset + last.before.size == begin) {
+      last.index = index;
+      last.before.size += size;
+      return;
+    }
+  }
+  open_.changes.push_back({Change::Kind::kHalved, index, {begin, size}, {}});
 }
 
 void EditHistory::InsertingPiece(int index) {
@@ -119,7 +159,9 @@ void EditHistory::UndoChange(Step& step, Change& change) {
       document.ReplacePiece(change.index, step.View(change.before));
       return;
     case Change::Kind::kHalved:
-      document.RestoreBlanks(change.index, step.View(change.before));
+      ForEachHalvedLine(step.View(change.before), [&](int index, std::string_view record) {
+        document.RestoreBlanks(index, record);
+      });
       return;
     case Change::Kind::kInserted:
       document.RemovePiece(change.index);
@@ -137,7 +179,8 @@ void EditHistory::RedoChange(const Step& step, const Change& change) {
       document.ReplacePiece(change.index, step.View(change.after));
       return;
     case Change::Kind::kHalved:
-      document.HalveBlanks(change.index);
+      ForEachHalvedLine(step.View(change.before),
+                        [&](int index, std::string_view) { document.HalveBlanks(index); });
       return;
     case Change::Kind::kInserted:
       document.InsertPiece(change.index, std::string(step.View(change.after)));
@@ -161,10 +204,19 @@ Replayed EditHistory::Replay(Step& step, bool undo) {
     step.after.RestoreTo(state_);
   }
   recording_ = was_recording;
-  const Change& first = step.changes.front();
-  const bool one_line = step.changes.size() == 1 && (first.kind == Change::Kind::kReplaced ||
-                                                     first.kind == Change::Kind::kHalved);
-  return {true, one_line ? std::optional<int>(first.index) : std::nullopt};
+  return {true, OnlyLine(step)};
+}
+
+// The one line a step rewrote, when it moved none and rewrote no other.
+std::optional<int> EditHistory::OnlyLine(const Step& step) {
+  if (step.changes.size() != 1) return std::nullopt;
+  const Change& change = step.changes.front();
+  if (change.kind == Change::Kind::kReplaced) return change.index;
+  if (change.kind != Change::Kind::kHalved) return std::nullopt;
+  HalvedLine line;
+  std::memcpy(&line, step.texts.data() + change.before.offset, sizeof line);
+  const bool alone = sizeof line + line.record_size == change.before.size;
+  return alone ? std::optional<int>(change.index) : std::nullopt;
 }
 
 Replayed EditHistory::Undo() {

@@ -76,9 +76,13 @@ class EditHistory : private LineChanges {
   };
   // One piece changed: its text before (none for an insert) and after (none
   // for a removal). The text after is read from the document at the first
-  // undo, since until then the document holds it. A piece whose blank runs
-  // were halved keeps instead the record of the blanks dropped, a few bytes
-  // where its text would take tens: an undo puts them back, a redo halves
+  // undo, since until then the document holds it.
+  //
+  // The lines a blank-run pass halves, one after another and each once, are
+  // one change instead, since a pass can halve a line in five: `before`
+  // holds for each its index and record size (HalvedLine), then the record
+  // of the blanks it dropped, a few bytes where its text would take tens;
+  // `index` is the last of them. An undo puts the blanks back, a redo halves
   // the runs again.
   struct Change {
     enum class Kind { kReplaced, kHalved, kInserted, kRemoved };
@@ -105,6 +109,7 @@ class EditHistory : private LineChanges {
   void TextReplaced() override;
 
   void DropUnchangedLines(Step& step) const;
+  static std::optional<int> OnlyLine(const Step& step);
   void UndoChange(Step& step, Change& change);
   void RedoChange(const Step& step, const Change& change);
   Replayed Replay(Step& step, bool undo);

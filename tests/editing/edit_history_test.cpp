@@ -253,6 +253,12 @@ TEST(EditHistory, PutsBackTheBlanksOfHalvedLines) {
          d.HalveBlanks(1);
          d.HalveBlanks(1);
        }},
+      {"a pass over several lines, then a second pass", "x\r\na   b\r\nc d\r\n  e     f",
+       [](LineDocument& d) {
+         for (int pass = 0; pass < 2; ++pass) {
+           for (int line = 1; line <= 3; ++line) d.HalveBlanks(line);
+         }
+       }},
       {"halved, then rewritten", "x\r\na    b",
        [](LineDocument& d) {
          d.HalveBlanks(1);
@@ -307,6 +313,15 @@ TEST(EditHistory, AHalvingIsAStepOnlyWhenItDropsBlanks) {
   history.EndCommand();
   EXPECT_EQ(history.Undo().one_line, 1);
   EXPECT_EQ(state.document.Text(), "a b\r\nc  d");
+  history.BeginCommand();
+  state.document.PutLine(0, "a  b");
+  history.EndCommand();
+  history.BeginCommand();
+  state.document.HalveBlanks(0);
+  state.document.HalveBlanks(1);
+  history.EndCommand();
+  EXPECT_EQ(history.Undo().one_line, std::nullopt);
+  EXPECT_EQ(state.document.Text(), "a  b\r\nc  d");
 }
 
 // What counts is the text before and after the command, not the writes.

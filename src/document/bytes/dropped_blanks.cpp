@@ -5,8 +5,6 @@
 
 #include <cstring>
 
-#include "document/bytes/byte_scan.h"
-
 namespace tintwright {
 namespace {
 
@@ -17,10 +15,33 @@ namespace {
 // found from either side, and the record is read from its end, which widens
 // the text from its end, moving each byte once.
 
-void AppendNumber(std::size_t number, std::string& record) {
-  for (; number >= 0x80; number >>= 7) record += static_cast<char>((number & 0x7F) | 0x80);
-  record += static_cast<char>(number);
-}
+// Numbers are gathered here and appended to the record a few runs at a
+// time, since a record is made for every line a pass halves.
+class Numbers {
+ public:
+  explicit Numbers(std::string& record) : record_(record) {}
+  ~Numbers() { Flush(); }
+  Numbers(const Numbers&) = delete;
+  Numbers& operator=(const Numbers&) = delete;
+
+  void Add(std::size_t number) {
+    if (size_ > sizeof bytes_ - kMostBytes) Flush();
+    for (; number >= 0x80; number >>= 7)
+      bytes_[size_++] = static_cast<char>((number & 0x7F) | 0x80);
+    bytes_[size_++] = static_cast<char>(number);
+  }
+
+ private:
+  static constexpr std::size_t kMostBytes = (sizeof(std::size_t) * 8 + 6) / 7;
+  void Flush() {
+    record_.append(bytes_, size_);
+    size_ = 0;
+  }
+
+  std::string& record_;
+  char bytes_[64];
+  std::size_t size_ = 0;
+};
 
 // The number that ends just before `end`, which moves to its first byte.
 std::size_t TakeLastNumber(std::string_view record, std::size_t& end) {
@@ -36,29 +57,34 @@ std::size_t TakeLastNumber(std::string_view record, std::size_t& end) {
 
 }  // namespace
 
+// A byte at a time: a line is short, and most of a halved line's blanks
+// are in runs, so a scan for the next pair would stop at nearly every blank.
 std::size_t RecordDroppedBlanks(std::string_view bytes, std::string& record) {
+  Numbers numbers(record);
   std::size_t total = 0;
-  std::size_t at = 0;
   std::size_t place = 0;  // in the halved text, of the run before
   std::size_t count = 0;  // of the run before, none before the first
-  for (;;) {
-    // A pair found after a non-blank starts a run, halved from its start.
-    const std::size_t run = at + FindDoubleBlank(bytes.substr(at));
-    if (run == bytes.size()) break;
-    at = run + 2;
-    while (at < bytes.size() && bytes[at] == ' ') ++at;
+  for (std::size_t at = 0; at < bytes.size();) {
+    if (bytes[at] != ' ') {
+      ++at;
+      continue;
+    }
+    const std::size_t run = at;
+    while (++at < bytes.size() && bytes[at] == ' ') {
+    }
+    if (at - run < 2) continue;
     if (count != 0) {
-      AppendNumber(run - total - place, record);
-      AppendNumber(count, record);
+      numbers.Add(run - total - place);
+      numbers.Add(count);
     }
     place = run - total;
     count = (at - run) / 2;
     total += count;
   }
   if (count == 0) return 0;
-  AppendNumber(bytes.size() - total - place, record);
-  AppendNumber(count, record);
-  AppendNumber(total, record);
+  numbers.Add(bytes.size() - total - place);
+  numbers.Add(count);
+  numbers.Add(total);
   return total;
 }
 
