@@ -19,6 +19,10 @@ class LineChanges {
   // Piece `index`, which holds `text`, is about to hold another text.
   virtual void ReplacingPiece(int index, std::string_view text) = 0;
 
+  // Piece `index`, which holds `text`, is about to have its blank runs
+  // halved (HalveBlankRuns), where it lies.
+  virtual void HalvingBlanks(int index, std::string_view text) = 0;
+
   // A new piece is about to become piece `index`, moving those from there up.
   virtual void InsertingPiece(int index) = 0;
 

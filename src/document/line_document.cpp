@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "document/bytes/byte_scan.h"
+#include "document/bytes/dropped_blanks.h"
 #include "document/bytes/gathered_writes.h"
 #include "document/bytes/packed_lines.h"
 #include "document/editor_error.h"
@@ -243,18 +245,18 @@ void LineDocument::PutLine(int index, std::string_view text) {
   InsertPieces(index + 1, std::move(parts));
 }
 
-void LineDocument::ShortenLine(int index,
-                               const std::function<std::size_t(std::span<char>)>& shorten) {
+void LineDocument::HalveBlanks(int index) {
   if (!IsPiece(index)) return;
-  if (watcher_.changes != nullptr) watcher_.changes->ReplacingPiece(index, LineView(index));
+  if (watcher_.changes != nullptr) watcher_.changes->HalvingBlanks(index, LineView(index));
   Piece& piece = pieces_[index];
   if (piece.owned()) {
     std::string& text = owned_[piece.begin];
-    text.resize(std::min(text.size(), shorten(std::span<char>(text.data(), text.size()))));
+    text.resize(HalveBlankRuns(std::span<char>(text.data(), text.size())));
   } else {
-    const std::size_t kept = shorten(std::span<char>(buffer_.data() + piece.begin, piece.size));
+    const std::size_t kept =
+        HalveBlankRuns(std::span<char>(buffer_.data() + piece.begin, piece.size));
     gaps_edited_ = gaps_edited_ || kept < piece.size;
-    piece.size = static_cast<std::uint32_t>(std::min<std::size_t>(piece.size, kept));
+    piece.size = static_cast<std::uint32_t>(kept);
   }
 }
 
@@ -285,6 +287,26 @@ void LineDocument::ReplacePiece(int index, std::string_view text) {
   } else {
     piece = OwnedPiece(std::string(text));
   }
+}
+
+// A line halved in the buffer has no room there to widen again, so it
+// gets a string of its own, as a line replaced does.
+void LineDocument::RestoreBlanks(int index, std::string_view record) {
+  if (!IsPiece(index)) return;
+  const std::string_view halved = LineView(index);
+  if (watcher_.changes != nullptr) watcher_.changes->ReplacingPiece(index, halved);
+  const std::size_t size = halved.size() + DroppedBlankCount(record);
+  Piece& piece = pieces_[index];
+  if (!piece.owned()) {
+    std::string text;
+    text.reserve(size);
+    text.assign(halved);
+    piece = OwnedPiece(std::move(text));
+  }
+  std::string& text = owned_[piece.begin];
+  const std::size_t halved_size = text.size();
+  text.append(size - halved_size, ' ');
+  RestoreDroppedBlanks(std::span<char>(text.data(), size), halved_size, record);
 }
 
 void LineDocument::InsertPiece(int index, std::string text) {

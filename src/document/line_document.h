@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,10 +81,9 @@ class LineDocument {
   // break of the document, as it would in the one-text view.
   void PutLine(int index, std::string_view text);
 
-  // Lets `shorten` rewrite piece i's bytes where they are and keeps as many
-  // as it returns; for edits that never lengthen a line, which then need no
-  // new storage. Does nothing outside 0..b.
-  void ShortenLine(int index, const std::function<std::size_t(std::span<char>)>& shorten);
+  // Halves the blank runs of piece i (HalveBlankRuns) where its bytes are,
+  // which never needs new storage. Does nothing outside 0..b.
+  void HalveBlanks(int index);
 
   // Puts text + CR LF at the start of piece i (0..b), or CR LF + text after a
   // non-empty last piece (i = b + 1). Returns whether anything was inserted.
@@ -103,6 +101,9 @@ class LineDocument {
   // break after it, or before it when it is the last. `text` holds no CR LF
   // and is no view of this document.
   void ReplacePiece(int index, std::string_view text);
+  // Puts back into piece i (0..b) the blanks HalveBlanks dropped from it, as
+  // RecordDroppedBlanks recorded them from its text before.
+  void RestoreBlanks(int index, std::string_view record);
   void InsertPiece(int index, std::string text);
   void RemovePiece(int index);
 

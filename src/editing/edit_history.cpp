@@ -4,8 +4,12 @@
 #include "editing/edit_history.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <unordered_set>
 #include <utility>
+
+#include "document/bytes/dropped_blanks.h"
 
 namespace tintwright {
 
@@ -59,6 +63,52 @@ void EditHistory::ReplacingPiece(int index, std::string_view text) {
   if (recording_) open_.changes.push_back({Change::Kind::kReplaced, index, open_.Keep(text), {}});
 }
 
+namespace {
+
+// What precedes each record of a change of halved lines.
+struct HalvedLine {
+  std::uint32_t index;
+  std::uint32_t record_size;
+};
+
+// Hands `visit` each line of a change of halved lines with its record.
+template <typename Visit>
+void ForEachHalvedLine(std::string_view lines, Visit visit) {
+  while (!lines.empty()) {
+    HalvedLine line;
+    std::memcpy(&line, lines.data(), sizeof line);
+    visit(static_cast<int>(line.index), lines.substr(sizeof line, line.record_size));
+    lines.remove_prefix(sizeof line + line.record_size);
+  }
+}
+
+}  // namespace
+
+void EditHistory::HalvingBlanks(int index, std::string_view text) {
+  if (!recording_) return;
+  std::string& texts = open_.texts;
+  const std::size_t begin = texts.size();
+  texts.append(sizeof(HalvedLine), '\0');
+  if (RecordDroppedBlanks(text, texts) == 0) {
+    texts.resize(begin);
+    return;
+  }
+  const HalvedLine line{static_cast<std::uint32_t>(index),
+                        static_cast<std::uint32_t>(texts.size() - begin - sizeof(HalvedLine))};
+  std::memcpy(texts.data() + begin, &line, sizeof line);
+  const std::size_t size = texts.size() - begin;
+  if (!open_.changes.empty()) {
+    Change& last = open_.changes.back();
+    if (last.kind == Change::Kind::kHalved && last.index < index &&
+        last.before.offset + last.before.size == begin) {
+      last.index = index;
+      last.before.size += size;
+      return;
+    }
+  }
+  open_.changes.push_back({Change::Kind::kHalved, index, {begin, size}, {}});
+}
+
 void EditHistory::InsertingPiece(int index) {
   if (recording_) open_.changes.push_back({Change::Kind::kInserted, index, {}, {}});
 }
@@ -79,7 +129,8 @@ void EditHistory::TextReplaced() {
 // nothing) or write one line twice. Only when every change replaced a line
 // in place do the indices stay put, so that each line's first record holds
 // its text from before the command and can be compared with the text now.
-// Commands that insert or remove lines always change the text.
+// Commands that insert or remove lines, or halve blank runs, always change
+// the text.
 void EditHistory::DropUnchangedLines(Step& step) const {
   const bool in_place =
       std::all_of(step.changes.begin(), step.changes.end(),
@@ -98,12 +149,19 @@ void EditHistory::DropUnchangedLines(Step& step) const {
 
 void EditHistory::UndoChange(Step& step, Change& change) {
   LineDocument& document = state_.document;
-  if (change.kind != Change::Kind::kRemoved && !step.after_kept) {
+  const bool after_read =
+      change.kind == Change::Kind::kReplaced || change.kind == Change::Kind::kInserted;
+  if (after_read && !step.after_kept) {
     change.after = step.Keep(document.LineView(change.index));
   }
   switch (change.kind) {
     case Change::Kind::kReplaced:
       document.ReplacePiece(change.index, step.View(change.before));
+      return;
+    case Change::Kind::kHalved:
+      ForEachHalvedLine(step.View(change.before), [&](int index, std::string_view record) {
+        document.RestoreBlanks(index, record);
+      });
       return;
     case Change::Kind::kInserted:
       document.RemovePiece(change.index);
@@ -119,6 +177,10 @@ void EditHistory::RedoChange(const Step& step, const Change& change) {
   switch (change.kind) {
     case Change::Kind::kReplaced:
       document.ReplacePiece(change.index, step.View(change.after));
+      return;
+    case Change::Kind::kHalved:
+      ForEachHalvedLine(step.View(change.before),
+                        [&](int index, std::string_view) { document.HalveBlanks(index); });
       return;
     case Change::Kind::kInserted:
       document.InsertPiece(change.index, std::string(step.View(change.after)));
@@ -142,9 +204,19 @@ Replayed EditHistory::Replay(Step& step, bool undo) {
     step.after.RestoreTo(state_);
   }
   recording_ = was_recording;
-  const Change& first = step.changes.front();
-  const bool one_line = step.changes.size() == 1 && first.kind == Change::Kind::kReplaced;
-  return {true, one_line ? std::optional<int>(first.index) : std::nullopt};
+  return {true, OnlyLine(step)};
+}
+
+// The one line a step rewrote, when it moved none and rewrote no other.
+std::optional<int> EditHistory::OnlyLine(const Step& step) {
+  if (step.changes.size() != 1) return std::nullopt;
+  const Change& change = step.changes.front();
+  if (change.kind == Change::Kind::kReplaced) return change.index;
+  if (change.kind != Change::Kind::kHalved) return std::nullopt;
+  HalvedLine line;
+  std::memcpy(&line, step.texts.data() + change.before.offset, sizeof line);
+  const bool alone = sizeof line + line.record_size == change.before.size;
+  return alone ? std::optional<int>(change.index) : std::nullopt;
 }
 
 Replayed EditHistory::Undo() {

@@ -37,8 +37,9 @@ struct Replayed {
 
 // The commands that changed the document, one step each, so they can be
 // taken back and done again byte for byte. A step keeps only what its
-// command changed: the text of each line it replaced or removed, where it
-// inserted lines, and the derived numbers before and after. Lines changed
+// command changed: the text of each line it replaced or removed, the blanks
+// it dropped from each line it halved, where it inserted lines, and the
+// derived numbers before and after. Lines changed
 // are learnt from the document as they change, so neither recording nor
 // replaying a step reads any line the command did not touch. A step's texts
 // share one block, since a blank-run pass can change a line in five.
@@ -76,8 +77,15 @@ class EditHistory : private LineChanges {
   // One piece changed: its text before (none for an insert) and after (none
   // for a removal). The text after is read from the document at the first
   // undo, since until then the document holds it.
+  //
+  // The lines a blank-run pass halves, one after another and each once, are
+  // one change instead, since a pass can halve a line in five: `before`
+  // holds for each its index and record size (HalvedLine), then the record
+  // of the blanks it dropped, a few bytes where its text would take tens;
+  // `index` is the last of them. An undo puts the blanks back, a redo halves
+  // the runs again.
   struct Change {
-    enum class Kind { kReplaced, kInserted, kRemoved };
+    enum class Kind { kReplaced, kHalved, kInserted, kRemoved };
     Kind kind;
     int index;
     Span before;
@@ -95,11 +103,13 @@ class EditHistory : private LineChanges {
   };
 
   void ReplacingPiece(int index, std::string_view text) override;
+  void HalvingBlanks(int index, std::string_view text) override;
   void InsertingPiece(int index) override;
   void RemovingPiece(int index, std::string_view text) override;
   void TextReplaced() override;
 
   void DropUnchangedLines(Step& step) const;
+  static std::optional<int> OnlyLine(const Step& step);
   void UndoChange(Step& step, Change& change);
   void RedoChange(const Step& step, const Change& change);
   Replayed Replay(Step& step, bool undo);

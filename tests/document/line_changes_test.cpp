@@ -21,6 +21,9 @@ class Told : public LineChanges {
   void ReplacingPiece(int index, std::string_view text) override {
     events.push_back("replacing " + std::to_string(index) + " '" + std::string(text) + "'");
   }
+  void HalvingBlanks(int index, std::string_view text) override {
+    events.push_back("halving " + std::to_string(index) + " '" + std::string(text) + "'");
+  }
   void InsertingPiece(int index) override {
     events.push_back("inserting " + std::to_string(index));
   }
@@ -51,9 +54,8 @@ TEST(LineChanges, TellEachEditWithTheTextItLoses) {
       {"delete the last piece empties it",
        [](LineDocument& d) { d.DeleteLine(2); },
        {"replacing 2 'c  d'"}},
-      {"shorten",
-       [](LineDocument& d) { d.ShortenLine(2, [](std::span<char>) { return std::size_t{1}; }); },
-       {"replacing 2 'c  d'"}},
+      {"halve blanks", [](LineDocument& d) { d.HalveBlanks(2); }, {"halving 2 'c  d'"}},
+      {"restore blanks", [](LineDocument& d) { d.RestoreBlanks(1, ""); }, {"replacing 1 'b'"}},
       {"replace a piece", [](LineDocument& d) { d.ReplacePiece(1, "x"); }, {"replacing 1 'b'"}},
       {"insert a piece", [](LineDocument& d) { d.InsertPiece(3, "x"); }, {"inserting 3"}},
       {"remove the last piece", [](LineDocument& d) { d.RemovePiece(2); }, {"removing 2 'c  d'"}},

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,99 @@ TEST(EditHistory, PutsBackTheLastLineAndItsBreakExactly) {
     }
     EXPECT_EQ(state.document.Text(), edited);
   }
+}
+
+// A halved line is kept as the blanks it lost, not its text: undo puts them
+// back where they were, whatever else the command did to the line or around
+// it, and redo halves the runs again.
+TEST(EditHistory, PutsBackTheBlanksOfHalvedLines) {
+  struct HalvingCase {
+    const char* name;
+    std::string text;
+    std::function<void(LineDocument&)> edit;
+  };
+  const HalvingCase cases[] = {
+      {"odd and even runs on one line", "x\r\na  b   c    d     e",
+       [](LineDocument& d) { d.HalveBlanks(1); }},
+      {"runs at the start and end of lines", "x\r\n   a b  \r\n    ",
+       [](LineDocument& d) {
+         d.HalveBlanks(1);
+         d.HalveBlanks(2);
+       }},
+      {"a line halved twice", "x\r\na       b",
+       [](LineDocument& d) {
+         d.HalveBlanks(1);
+         d.HalveBlanks(1);
+       }},
+      {"a pass over several lines, then a second pass", "x\r\na   b\r\nc d\r\n  e     f",
+       [](LineDocument& d) {
+         for (int pass = 0; pass < 2; ++pass) {
+           for (int line = 1; line <= 3; ++line) d.HalveBlanks(line);
+         }
+       }},
+      {"halved, then rewritten", "x\r\na    b",
+       [](LineDocument& d) {
+         d.HalveBlanks(1);
+         d.PutLine(1, "c   d");
+       }},
+      {"rewritten, then halved", "x\r\na b",
+       [](LineDocument& d) {
+         d.PutLine(1, "c    d");
+         d.HalveBlanks(1);
+       }},
+      {"halved among inserted and removed lines", "x\r\na  b\r\nc   d",
+       [](LineDocument& d) {
+         d.HalveBlanks(2);
+         d.InsertLine(1, "n     n");
+         d.HalveBlanks(1);
+         d.DeleteLine(0);
+         d.HalveBlanks(2);
+       }},
+  };
+  for (const HalvingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorState state;
+    state.document = LineDocument::FromText(c.text);
+    EditHistory history(state);
+    history.BeginCommand();
+    c.edit(state.document);
+    history.EndCommand();
+    const std::string edited = state.document.Text();
+    ASSERT_NE(edited, c.text);
+    // Twice, so the second undo widens a line the first redo halved.
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_TRUE(history.Undo().done);
+      EXPECT_EQ(state.document.Text(), c.text);
+      EXPECT_TRUE(history.Redo().done);
+      EXPECT_EQ(state.document.Text(), edited);
+    }
+  }
+}
+
+// A halving that finds no run to halve changes nothing; one that does
+// rewrites that line alone.
+TEST(EditHistory, AHalvingIsAStepOnlyWhenItDropsBlanks) {
+  EditorState state;
+  state.document = LineDocument::FromText("a b\r\nc  d");
+  EditHistory history(state);
+  history.BeginCommand();
+  state.document.HalveBlanks(0);
+  history.EndCommand();
+  EXPECT_FALSE(history.Undo().done);
+  history.BeginCommand();
+  state.document.HalveBlanks(1);
+  history.EndCommand();
+  EXPECT_EQ(history.Undo().one_line, 1);
+  EXPECT_EQ(state.document.Text(), "a b\r\nc  d");
+  history.BeginCommand();
+  state.document.PutLine(0, "a  b");
+  history.EndCommand();
+  history.BeginCommand();
+  state.document.HalveBlanks(0);
+  state.document.HalveBlanks(1);
+  history.EndCommand();
+  EXPECT_EQ(history.Undo().one_line, std::nullopt);
+  EXPECT_EQ(state.document.Text(), "a  b\r\nc  d");
 }
 
 // What counts is the text before and after the command, not the writes.
