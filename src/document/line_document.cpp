@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "document/bytes/blank_halving.h"
 #include "document/bytes/byte_scan.h"
 #include "document/bytes/dropped_blanks.h"
 #include "document/bytes/gathered_writes.h"

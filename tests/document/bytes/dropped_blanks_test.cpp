@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "document/bytes/blank_halving.h"
 #include "document/bytes/byte_scan.h"
 
 namespace tintwright {
