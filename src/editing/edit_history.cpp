@@ -5,11 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <unordered_set>
 #include <utility>
-
-#include "document/bytes/dropped_blanks.h"
 
 namespace tintwright {
 
@@ -35,6 +32,7 @@ void EditHistory::BeginCommand() {
   text_replaced_ = false;
   open_ = Step{};
   open_.before = DerivedNumbers::Of(state_);
+  open_.halved_texts_from = state_.document.HalvedTextsSize();
 }
 
 void EditHistory::EndCommand() {
@@ -63,50 +61,21 @@ void EditHistory::ReplacingPiece(int index, std::string_view text) {
   if (recording_) open_.changes.push_back({Change::Kind::kReplaced, index, open_.Keep(text), {}});
 }
 
-namespace {
-
-// What precedes each record of a change of halved lines.
-struct HalvedLine {
-  std::uint32_t index;
-  std::uint32_t record_size;
-};
-
-// Hands `visit` each line of a change of halved lines with its record.
-template <typename Visit>
-void ForEachHalvedLine(std::string_view lines, Visit visit) {
-  while (!lines.empty()) {
-    HalvedLine line;
-    std::memcpy(&line, lines.data(), sizeof line);
-    visit(static_cast<int>(line.index), lines.substr(sizeof line, line.record_size));
-    lines.remove_prefix(sizeof line + line.record_size);
-  }
-}
-
-}  // namespace
-
-void EditHistory::HalvingBlanks(int index, std::string_view text) {
+void EditHistory::HalvingBlanks(int index, std::string_view /*text*/, PieceStorage storage) {
   if (!recording_) return;
-  std::string& texts = open_.texts;
-  const std::size_t begin = texts.size();
-  texts.append(sizeof(HalvedLine), '\0');
-  if (RecordDroppedBlanks(text, texts) == 0) {
-    texts.resize(begin);
-    return;
-  }
-  const HalvedLine line{static_cast<std::uint32_t>(index),
-                        static_cast<std::uint32_t>(texts.size() - begin - sizeof(HalvedLine))};
-  std::memcpy(texts.data() + begin, &line, sizeof line);
-  const std::size_t size = texts.size() - begin;
+  std::vector<HalvedLine>& halved = open_.halved;
+  const Span kept{halved.size(), 1};
+  halved.push_back({static_cast<std::uint32_t>(index), storage});
   if (!open_.changes.empty()) {
     Change& last = open_.changes.back();
     if (last.kind == Change::Kind::kHalved && last.index < index &&
-        last.before.offset + last.before.size == begin) {
+        last.before.offset + last.before.size == kept.offset) {
       last.index = index;
-      last.before.size += size;
+      ++last.before.size;
       return;
     }
   }
-  open_.changes.push_back({Change::Kind::kHalved, index, {begin, size}, {}});
+  open_.changes.push_back({Change::Kind::kHalved, index, kept, {}});
 }
 
 void EditHistory::InsertingPiece(int index) {
@@ -158,11 +127,13 @@ void EditHistory::UndoChange(Step& step, Change& change) {
     case Change::Kind::kReplaced:
       document.ReplacePiece(change.index, step.View(change.before));
       return;
-    case Change::Kind::kHalved:
-      ForEachHalvedLine(step.View(change.before), [&](int index, std::string_view record) {
-        document.RestoreBlanks(index, record);
-      });
+    case Change::Kind::kHalved: {
+      const auto lines = step.Halved(change.before);
+      for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        document.UnhalvePiece(static_cast<int>(line->index), line->storage);
+      }
       return;
+    }
     case Change::Kind::kInserted:
       document.RemovePiece(change.index);
       return;
@@ -179,8 +150,11 @@ void EditHistory::RedoChange(const Step& step, const Change& change) {
       document.ReplacePiece(change.index, step.View(change.after));
       return;
     case Change::Kind::kHalved:
-      ForEachHalvedLine(step.View(change.before),
-                        [&](int index, std::string_view) { document.HalveBlanks(index); });
+      // Forwards, as the command halved them, so the halved texts land
+      // where they did.
+      for (const HalvedLine& line : step.Halved(change.before)) {
+        document.HalveBlanks(static_cast<int>(line.index));
+      }
       return;
     case Change::Kind::kInserted:
       document.InsertPiece(change.index, std::string(step.View(change.after)));
@@ -197,9 +171,13 @@ Replayed EditHistory::Replay(Step& step, bool undo) {
     for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
       UndoChange(step, *change);
     }
+    // No piece uses the texts the step's halvings stored any more, and the
+    // steps after it have dropped theirs.
+    state_.document.DropHalvedTexts(step.halved_texts_from);
     step.after_kept = true;
     step.before.RestoreTo(state_);
   } else {
+    step.halved_texts_from = state_.document.HalvedTextsSize();
     for (const Change& change : step.changes) RedoChange(step, change);
     step.after.RestoreTo(state_);
   }
@@ -213,9 +191,7 @@ std::optional<int> EditHistory::OnlyLine(const Step& step) {
   const Change& change = step.changes.front();
   if (change.kind == Change::Kind::kReplaced) return change.index;
   if (change.kind != Change::Kind::kHalved) return std::nullopt;
-  HalvedLine line;
-  std::memcpy(&line, step.texts.data() + change.before.offset, sizeof line);
-  const bool alone = sizeof line + line.record_size == change.before.size;
+  const bool alone = change.before.size == 1;
   return alone ? std::optional<int>(change.index) : std::nullopt;
 }
 
