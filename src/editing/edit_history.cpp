@@ -10,8 +10,11 @@
 
 namespace tintwright {
 
-DerivedNumbers DerivedNumbers::Of(const EditorState& state) {
-  return {state.CarLine, state.ColorInsertLine, state.PaletteCount, state.Palette,
+DerivedNumbers DerivedNumbers::Of(const EditorState& state, const DerivedNumbers* like) {
+  auto palette = like != nullptr && like->Palette != nullptr && *like->Palette == state.Palette
+                     ? like->Palette
+                     : std::make_shared<const std::vector<Color>>(state.Palette);
+  return {state.CarLine, state.ColorInsertLine, state.PaletteCount, std::move(palette),
           state.VehicleLine};
 }
 
@@ -19,8 +22,17 @@ void DerivedNumbers::RestoreTo(EditorState& state) const {
   state.CarLine = CarLine;
   state.ColorInsertLine = ColorInsertLine;
   state.PaletteCount = PaletteCount;
-  state.Palette = Palette;
+  state.Palette = *Palette;
   state.VehicleLine = VehicleLine;
+}
+
+bool operator==(const DerivedNumbers& a, const DerivedNumbers& b) {
+  const auto palette = [](const DerivedNumbers& numbers) {
+    return numbers.Palette != nullptr ? *numbers.Palette : std::vector<Color>{};
+  };
+  return a.CarLine == b.CarLine && a.ColorInsertLine == b.ColorInsertLine &&
+         a.PaletteCount == b.PaletteCount && palette(a) == palette(b) &&
+         a.VehicleLine == b.VehicleLine;
 }
 
 EditHistory::EditHistory(EditorState& state) : state_(state) { state_.document.WatchChanges(this); }
@@ -31,7 +43,7 @@ void EditHistory::BeginCommand() {
   recording_ = true;
   text_replaced_ = false;
   open_ = Step{};
-  open_.before = DerivedNumbers::Of(state_);
+  open_.before = DerivedNumbers::Of(state_, done_ > 0 ? &steps_[done_ - 1].after : nullptr);
   open_.halved_texts_from = state_.document.HalvedTextsSize();
 }
 
@@ -42,7 +54,7 @@ void EditHistory::EndCommand() {
   if (std::exchange(text_replaced_, false)) return;
   DropUnchangedLines(step);
   if (step.changes.empty()) return;
-  step.after = DerivedNumbers::Of(state_);
+  step.after = DerivedNumbers::Of(state_, &step.before);
   steps_.resize(done_);
   if (saved_ && *saved_ > done_) saved_.reset();
   steps_.push_back(std::move(step));

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,13 +23,16 @@ struct DerivedNumbers {
   int CarLine = 0;
   int ColorInsertLine = 0;
   int PaletteCount = 0;
-  std::vector<Color> Palette;
+  // Shared between the numbers of steps that left the palette as it was,
+  // since most commands do and a palette can be long.
+  std::shared_ptr<const std::vector<Color>> Palette;
   int VehicleLine = 0;
 
-  static DerivedNumbers Of(const EditorState& state);
+  // The numbers of `state`, sharing `like`'s palette when it is the same.
+  static DerivedNumbers Of(const EditorState& state, const DerivedNumbers* like = nullptr);
   void RestoreTo(EditorState& state) const;
 
-  friend bool operator==(const DerivedNumbers&, const DerivedNumbers&) = default;
+  friend bool operator==(const DerivedNumbers& a, const DerivedNumbers& b);
 };
 
 // What an undo or a redo did, so the window reads again only what moved.
