@@ -272,7 +272,8 @@ void LineDocument::HalveBlanks(int index) {
 // left as it was, and what can fail (the room, the watcher's own record)
 // does so before the piece changes.
 void LineDocument::HalveIntoStore(int index) {
-  const std::size_t size = LineView(index).size();
+  const Piece& old = pieces_[index];
+  const std::size_t size = old.owned() ? owned_[old.begin].size() : old.size;
   const std::size_t begin = HalvedBase() + halved_texts_.size();
   CheckBufferSize(begin + size);
   if (halved_texts_.capacity() - halved_texts_.size() < size) {

@@ -45,6 +45,7 @@ void EditHistory::BeginCommand() {
   open_ = Step{};
   open_.before = DerivedNumbers::Of(state_, done_ > 0 ? &steps_[done_ - 1].after : nullptr);
   open_.halved_texts_from = state_.document.HalvedTextsSize();
+  open_.halved = std::exchange(spare_halved_, {});
 }
 
 void EditHistory::EndCommand() {
@@ -55,10 +56,22 @@ void EditHistory::EndCommand() {
   DropUnchangedLines(step);
   if (step.changes.empty()) return;
   step.after = DerivedNumbers::Of(state_, &step.before);
+  KeepRoomOfDroppedSteps();
   steps_.resize(done_);
   if (saved_ && *saved_ > done_) saved_.reset();
   steps_.push_back(std::move(step));
   ++done_;
+}
+
+// A pass over a large file records a halved line in five, so the records
+// of the steps about to be dropped keep their room for the next command's,
+// which spares it growing them again.
+void EditHistory::KeepRoomOfDroppedSteps() {
+  for (auto step = steps_.begin() + static_cast<std::ptrdiff_t>(done_); step != steps_.end();
+       ++step) {
+    if (step->halved.capacity() > spare_halved_.capacity()) spare_halved_ = std::move(step->halved);
+  }
+  spare_halved_.clear();
 }
 
 void EditHistory::MarkSaved() { saved_ = done_; }
@@ -100,6 +113,7 @@ void EditHistory::RemovingPiece(int index, std::string_view text) {
 
 void EditHistory::TextReplaced() {
   steps_.clear();
+  spare_halved_ = {};
   done_ = 0;
   saved_ = 0;
   open_.changes.clear();

@@ -128,6 +128,7 @@ class EditHistory : private LineChanges {
   void TextReplaced() override;
 
   void DropUnchangedLines(Step& step) const;
+  void KeepRoomOfDroppedSteps();
   static std::optional<int> OnlyLine(const Step& step);
   void UndoChange(Step& step, Change& change);
   void RedoChange(const Step& step, const Change& change);
@@ -142,6 +143,7 @@ class EditHistory : private LineChanges {
   bool recording_ = false;
   bool text_replaced_ = false;
   Step open_;
+  std::vector<HalvedLine> spare_halved_;  // empty, with the room of a dropped step's
 };
 
 }  // namespace tintwright
