@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "document/bytes/blank_halving.h"
 #include "document/bytes/byte_scan.h"
-#include "document/bytes/dropped_blanks.h"
 #include "document/bytes/gathered_writes.h"
 #include "document/bytes/packed_lines.h"
 #include "document/editor_error.h"
@@ -57,7 +57,7 @@ LineDocument LineDocument::FromText(std::string_view text) {
   for (;;) {
     const auto at = text.find(kBreak, begin);
     const std::size_t end = at == std::string_view::npos ? text.size() : at;
-    document.pieces_.push_back(BufferPiece(begin, end));
+    document.pieces_.push_back(SpanPiece(begin, end));
     if (at == std::string_view::npos) break;
     begin = at + kBreak.size();
   }
@@ -79,9 +79,8 @@ LineDocument LineDocument::FromCountedFileBytes(ByteBuffer bytes, std::size_t br
     CheckAddressable(piece_count);
     std::vector<Piece> pieces;
     pieces.reserve(piece_count);
-    PackLines(
-        std::span<char>(bytes.data(), bytes.size()), blank_runs == BlankRuns::kHalved,
-        [&](std::size_t begin, std::size_t end) { pieces.push_back(BufferPiece(begin, end)); });
+    PackLines(std::span<char>(bytes.data(), bytes.size()), blank_runs == BlankRuns::kHalved,
+              [&](std::size_t begin, std::size_t end) { pieces.push_back(SpanPiece(begin, end)); });
     document.pieces_ = std::move(pieces);
     document.buffer_ = std::move(bytes);
   } catch (const std::bad_alloc&) {
@@ -111,20 +110,20 @@ bool LineDocument::ForEachPart(Visit visit) const {
     // shortened or removed since can have left other bytes there, and then
     // they are read (they lie inside the buffer, before the piece). Not
     // reading them otherwise spares a save a pass over the whole buffer.
-    if (in_run && !piece.owned() && run_end + kBreak.size() == piece.begin &&
+    if (in_run && InBuffer(piece) && run_end + kBreak.size() == piece.begin &&
         (!gaps_edited_ || (buffer[run_end] == '\r' && buffer[run_end + 1] == '\n'))) {
       run_end = piece.begin + piece.size;
       continue;
     }
     if (!end_run()) return false;
     if (i > 0 && !visit(kBreak)) return false;
-    if (piece.owned()) {
-      const std::string& text = owned_[piece.begin];
-      if (!text.empty() && !visit(std::string_view(text))) return false;
-    } else {
+    if (InBuffer(piece)) {
       in_run = true;
       run_begin = piece.begin;
       run_end = piece.begin + piece.size;
+    } else {
+      const std::string_view text = LineView(static_cast<int>(i));
+      if (!text.empty() && !visit(text)) return false;
     }
   }
   return end_run();
@@ -155,7 +154,12 @@ std::string_view LineDocument::LineView(int index) const {
   if (!IsPiece(index)) return {};
   const Piece& piece = pieces_[index];
   if (piece.owned()) return owned_[piece.begin];
-  return std::string_view(buffer_.data() + piece.begin, piece.size);
+  return std::string_view(SpanBytes(piece), piece.size);
+}
+
+const char* LineDocument::SpanBytes(const Piece& piece) const {
+  if (piece.begin < HalvedBase()) return buffer_.data() + piece.begin;
+  return halved_texts_.data() + (piece.begin - HalvedBase());
 }
 
 std::vector<int> LineDocument::LinesMatching(int first, std::size_t match_size,
@@ -172,14 +176,14 @@ std::vector<int> LineDocument::LinesMatching(int first, std::size_t match_size,
   };
   std::vector<int> matching;
   for (int i = std::max(first, 0); i <= LastPiece();) {
-    if (pieces_[i].owned()) {
-      const std::string_view line = owned_[pieces_[i].begin];
+    if (!InBuffer(pieces_[i])) {
+      const std::string_view line = LineView(i);
       if (find(line) < line.size()) matching.push_back(i);
       ++i;
       continue;
     }
     int last = i;
-    while (last < LastPiece() && !pieces_[last + 1].owned() && adjacent(last)) ++last;
+    while (last < LastPiece() && InBuffer(pieces_[last + 1]) && adjacent(last)) ++last;
     const std::size_t stretch_end = end_of(last);
     std::size_t at = pieces_[i].begin;
     for (int line = i; line <= last;) {
@@ -247,17 +251,42 @@ void LineDocument::PutLine(int index, std::string_view text) {
 
 void LineDocument::HalveBlanks(int index) {
   if (!IsPiece(index)) return;
-  if (watcher_.changes != nullptr) watcher_.changes->HalvingBlanks(index, LineView(index));
+  if (watcher_.changes != nullptr) {
+    HalveIntoStore(index);
+    return;
+  }
   Piece& piece = pieces_[index];
   if (piece.owned()) {
     std::string& text = owned_[piece.begin];
     text.resize(HalveBlankRuns(std::span<char>(text.data(), text.size())));
-  } else {
-    const std::size_t kept =
-        HalveBlankRuns(std::span<char>(buffer_.data() + piece.begin, piece.size));
-    gaps_edited_ = gaps_edited_ || kept < piece.size;
-    piece.size = static_cast<std::uint32_t>(kept);
+    return;
   }
+  const std::size_t kept = HalveBlankRuns(std::span<char>(SpanBytes(piece), piece.size));
+  gaps_edited_ = gaps_edited_ || (InBuffer(piece) && kept < piece.size);
+  piece.size = static_cast<std::uint32_t>(kept);
+}
+
+// The halved text goes to the end of the store and the piece's bytes stay
+// as they are, for the watcher to point the piece back at. It is halved
+// into the store's unused room first: a line with no run to halve is then
+// left as it was, and what can fail (the room, the watcher's own record)
+// does so before the piece changes.
+void LineDocument::HalveIntoStore(int index) {
+  const Piece& old = pieces_[index];
+  const std::size_t size = old.owned() ? owned_[old.begin].size() : old.size;
+  const std::size_t begin = HalvedBase() + halved_texts_.size();
+  CheckBufferSize(begin + size);
+  if (halved_texts_.capacity() - halved_texts_.size() < size) {
+    halved_texts_.Reserve(std::max(2 * halved_texts_.capacity(), halved_texts_.size() + size));
+  }
+  // Read only now: a piece already in the store moved with the reserve.
+  const std::string_view text = LineView(index);
+  const std::size_t kept = HalveBlankRunsInto(text, halved_texts_.Room().data());
+  if (kept == size) return;
+  Piece& piece = pieces_[index];
+  watcher_.changes->HalvingBlanks(index, text, {piece.begin, piece.size});
+  halved_texts_.Grow(kept);
+  piece = SpanPiece(begin, begin + kept);
 }
 
 bool LineDocument::InsertLine(int index, std::string_view text) {
@@ -287,26 +316,6 @@ void LineDocument::ReplacePiece(int index, std::string_view text) {
   } else {
     piece = OwnedPiece(std::string(text));
   }
-}
-
-// A line halved in the buffer has no room there to widen again, so it
-// gets a string of its own, as a line replaced does.
-void LineDocument::RestoreBlanks(int index, std::string_view record) {
-  if (!IsPiece(index)) return;
-  const std::string_view halved = LineView(index);
-  if (watcher_.changes != nullptr) watcher_.changes->ReplacingPiece(index, halved);
-  const std::size_t size = halved.size() + DroppedBlankCount(record);
-  Piece& piece = pieces_[index];
-  if (!piece.owned()) {
-    std::string text;
-    text.reserve(size);
-    text.assign(halved);
-    piece = OwnedPiece(std::move(text));
-  }
-  std::string& text = owned_[piece.begin];
-  const std::size_t halved_size = text.size();
-  text.append(size - halved_size, ' ');
-  RestoreDroppedBlanks(std::span<char>(text.data(), size), halved_size, record);
 }
 
 void LineDocument::InsertPiece(int index, std::string text) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "document/bytes/byte_buffer.h"
@@ -21,7 +22,9 @@ namespace tintwright {
 //
 // The text as loaded stays in one buffer and each piece is a span of it, so a
 // load costs one buffer plus a small record per line. Only a piece replaced
-// or inserted since gets a string of its own.
+// or inserted since gets a string of its own, and a piece whose blank runs
+// were halved while a watcher looked on is a span of a second buffer, the
+// store of halved texts.
 //
 // Indices follow the lenient rules the editing code relies on: reads outside
 // the pieces give the empty text, writes outside them do nothing.
@@ -81,8 +84,11 @@ class LineDocument {
   // break of the document, as it would in the one-text view.
   void PutLine(int index, std::string_view text);
 
-  // Halves the blank runs of piece i (HalveBlankRuns) where its bytes are,
-  // which never needs new storage. Does nothing outside 0..b.
+  // Halves the blank runs of piece i (HalveBlankRuns). Unwatched, where its
+  // bytes are, which never needs new storage. Watched, into the store of
+  // halved texts, leaving the bytes it had for UnhalvePiece: a pass over a
+  // whole file is then taken back without reading or writing one line of it.
+  // Does nothing outside 0..b.
   void HalveBlanks(int index);
 
   // Puts text + CR LF at the start of piece i (0..b), or CR LF + text after a
@@ -101,11 +107,26 @@ class LineDocument {
   // break after it, or before it when it is the last. `text` holds no CR LF
   // and is no view of this document.
   void ReplacePiece(int index, std::string_view text);
-  // Puts back into piece i (0..b) the blanks HalveBlanks dropped from it, as
-  // RecordDroppedBlanks recorded them from its text before.
-  void RestoreBlanks(int index, std::string_view record);
   void InsertPiece(int index, std::string text);
   void RemovePiece(int index);
+  // Points piece i (0..b) back at the storage a watched halving told of;
+  // a string the piece was given since goes. Only the watcher told of the
+  // halving can take it back, so no watcher is told of this, which keeps
+  // taking back a pass over a whole file to a store a line.
+  void UnhalvePiece(int index, PieceStorage storage) {
+    if (!IsPiece(index)) return;
+    Piece& piece = pieces_[index];
+    if (piece.owned() && (piece.begin != storage.begin || storage.size != Piece::kOwned)) {
+      Release(piece);
+    }
+    piece = Piece{storage.begin, storage.size};
+  }
+
+  // How much the store of halved texts holds, and forgetting what it came to
+  // hold after it held `size` bytes, once no piece uses those texts: taking
+  // back the halvings that added them points their pieces back first.
+  std::size_t HalvedTextsSize() const { return halved_texts_.size(); }
+  void DropHalvedTexts(std::size_t size) { halved_texts_.Truncate(size); }
 
   // Tells `changes` of every edit from now on; nullptr stops that.
   void WatchChanges(LineChanges* changes) { watcher_.changes = changes; }
@@ -113,18 +134,29 @@ class LineDocument {
   friend bool operator==(const LineDocument& a, const LineDocument& b);
 
  private:
-  // A span of buffer_, or the string owned_[begin] when size is kOwned. Kept
-  // to 8 bytes, since a large file has millions of them; the buffer is
-  // therefore kept below 4 GiB.
+  // A span of buffer_, or of halved_texts_ when begin lies past the buffer's
+  // end (HalvedBase), or the string owned_[begin] when size is kOwned. Kept
+  // to 8 bytes, since a large file has millions of them; the two buffers are
+  // therefore kept below 4 GiB together.
   struct Piece {
     static constexpr std::uint32_t kOwned = static_cast<std::uint32_t>(-1);
     std::uint32_t begin = 0;
     std::uint32_t size = 0;
     bool owned() const { return size == kOwned; }
   };
-  static Piece BufferPiece(std::size_t begin, std::size_t end) {
+  static Piece SpanPiece(std::size_t begin, std::size_t end) {
     return {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)};
   }
+  // Where halved_texts_ starts among the pieces' offsets: one past the
+  // buffer's end, so an empty piece at that end stays a piece of the buffer.
+  std::size_t HalvedBase() const { return buffer_.size() + 1; }
+  bool InBuffer(const Piece& piece) const { return !piece.owned() && piece.begin < HalvedBase(); }
+  // The bytes of a piece that is no string of its own.
+  const char* SpanBytes(const Piece& piece) const;
+  char* SpanBytes(const Piece& piece) {
+    return const_cast<char*>(std::as_const(*this).SpanBytes(piece));
+  }
+  void HalveIntoStore(int index);
 
   // Hands `visit` the text in order as runs of the buffer, owned pieces
   // and breaks; stops as soon as `visit` returns false.
@@ -140,6 +172,7 @@ class LineDocument {
   ByteBuffer buffer_;
   std::vector<Piece> pieces_;  // never empty
   std::vector<std::string> owned_;
+  ByteBuffer halved_texts_;
   std::vector<std::uint32_t> free_owned_;  // slots of owned_ no piece uses
   // Whether a line was shortened where it lies, or one between two others
   // removed, either of which can leave two bytes between buffer pieces that

@@ -5,16 +5,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <unordered_set>
 #include <utility>
 
-#include "document/bytes/dropped_blanks.h"
-
 namespace tintwright {
 
-DerivedNumbers DerivedNumbers::Of(const EditorState& state) {
-  return {state.CarLine, state.ColorInsertLine, state.PaletteCount, state.Palette,
+DerivedNumbers DerivedNumbers::Of(const EditorState& state, const DerivedNumbers* like) {
+  auto palette = like != nullptr && like->Palette != nullptr && *like->Palette == state.Palette
+                     ? like->Palette
+                     : std::make_shared<const std::vector<Color>>(state.Palette);
+  return {state.CarLine, state.ColorInsertLine, state.PaletteCount, std::move(palette),
           state.VehicleLine};
 }
 
@@ -22,8 +22,17 @@ void DerivedNumbers::RestoreTo(EditorState& state) const {
   state.CarLine = CarLine;
   state.ColorInsertLine = ColorInsertLine;
   state.PaletteCount = PaletteCount;
-  state.Palette = Palette;
+  state.Palette = *Palette;
   state.VehicleLine = VehicleLine;
+}
+
+bool operator==(const DerivedNumbers& a, const DerivedNumbers& b) {
+  const auto palette = [](const DerivedNumbers& numbers) {
+    return numbers.Palette != nullptr ? *numbers.Palette : std::vector<Color>{};
+  };
+  return a.CarLine == b.CarLine && a.ColorInsertLine == b.ColorInsertLine &&
+         a.PaletteCount == b.PaletteCount && palette(a) == palette(b) &&
+         a.VehicleLine == b.VehicleLine;
 }
 
 EditHistory::EditHistory(EditorState& state) : state_(state) { state_.document.WatchChanges(this); }
@@ -34,7 +43,9 @@ void EditHistory::BeginCommand() {
   recording_ = true;
   text_replaced_ = false;
   open_ = Step{};
-  open_.before = DerivedNumbers::Of(state_);
+  open_.before = DerivedNumbers::Of(state_, done_ > 0 ? &steps_[done_ - 1].after : nullptr);
+  open_.halved_texts_from = state_.document.HalvedTextsSize();
+  open_.halved = std::exchange(spare_halved_, {});
 }
 
 void EditHistory::EndCommand() {
@@ -44,11 +55,23 @@ void EditHistory::EndCommand() {
   if (std::exchange(text_replaced_, false)) return;
   DropUnchangedLines(step);
   if (step.changes.empty()) return;
-  step.after = DerivedNumbers::Of(state_);
+  step.after = DerivedNumbers::Of(state_, &step.before);
+  KeepRoomOfDroppedSteps();
   steps_.resize(done_);
   if (saved_ && *saved_ > done_) saved_.reset();
   steps_.push_back(std::move(step));
   ++done_;
+}
+
+// A pass over a large file records a halved line in five, so the records
+// of the steps about to be dropped keep their room for the next command's,
+// which spares it growing them again.
+void EditHistory::KeepRoomOfDroppedSteps() {
+  for (auto step = steps_.begin() + static_cast<std::ptrdiff_t>(done_); step != steps_.end();
+       ++step) {
+    if (step->halved.capacity() > spare_halved_.capacity()) spare_halved_ = std::move(step->halved);
+  }
+  spare_halved_.clear();
 }
 
 void EditHistory::MarkSaved() { saved_ = done_; }
@@ -63,50 +86,21 @@ void EditHistory::ReplacingPiece(int index, std::string_view text) {
   if (recording_) open_.changes.push_back({Change::Kind::kReplaced, index, open_.Keep(text), {}});
 }
 
-namespace {
-
-// What precedes each record of a change of halved lines.
-struct HalvedLine {
-  std::uint32_t index;
-  std::uint32_t record_size;
-};
-
-// Hands `visit` each line of a change of halved lines with its record.
-template <typename Visit>
-void ForEachHalvedLine(std::string_view lines, Visit visit) {
-  while (!lines.empty()) {
-    HalvedLine line;
-    std::memcpy(&line, lines.data(), sizeof line);
-    visit(static_cast<int>(line.index), lines.substr(sizeof line, line.record_size));
-    lines.remove_prefix(sizeof line + line.record_size);
-  }
-}
-
-}  // namespace
-
-void EditHistory::HalvingBlanks(int index, std::string_view text) {
+void EditHistory::HalvingBlanks(int index, std::string_view /*text*/, PieceStorage storage) {
   if (!recording_) return;
-  std::string& texts = open_.texts;
-  const std::size_t begin = texts.size();
-  texts.append(sizeof(HalvedLine), '\0');
-  if (RecordDroppedBlanks(text, texts) == 0) {
-    texts.resize(begin);
-    return;
-  }
-  const HalvedLine line{static_cast<std::uint32_t>(index),
-                        static_cast<std::uint32_t>(texts.size() - begin - sizeof(HalvedLine))};
-  std::memcpy(texts.data() + begin, &line, sizeof line);
-  const std::size_t size = texts.size() - begin;
+  std::vector<HalvedLine>& halved = open_.halved;
+  const Span kept{halved.size(), 1};
+  halved.push_back({static_cast<std::uint32_t>(index), storage});
   if (!open_.changes.empty()) {
     Change& last = open_.changes.back();
     if (last.kind == Change::Kind::kHalved && last.index < index &&
-        last.before.offset + last.before.size == begin) {
+        last.before.offset + last.before.size == kept.offset) {
       last.index = index;
-      last.before.size += size;
+      ++last.before.size;
       return;
     }
   }
-  open_.changes.push_back({Change::Kind::kHalved, index, {begin, size}, {}});
+  open_.changes.push_back({Change::Kind::kHalved, index, kept, {}});
 }
 
 void EditHistory::InsertingPiece(int index) {
@@ -119,6 +113,7 @@ void EditHistory::RemovingPiece(int index, std::string_view text) {
 
 void EditHistory::TextReplaced() {
   steps_.clear();
+  spare_halved_ = {};
   done_ = 0;
   saved_ = 0;
   open_.changes.clear();
@@ -158,11 +153,13 @@ void EditHistory::UndoChange(Step& step, Change& change) {
     case Change::Kind::kReplaced:
       document.ReplacePiece(change.index, step.View(change.before));
       return;
-    case Change::Kind::kHalved:
-      ForEachHalvedLine(step.View(change.before), [&](int index, std::string_view record) {
-        document.RestoreBlanks(index, record);
-      });
+    case Change::Kind::kHalved: {
+      const auto lines = step.Halved(change.before);
+      for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        document.UnhalvePiece(static_cast<int>(line->index), line->storage);
+      }
       return;
+    }
     case Change::Kind::kInserted:
       document.RemovePiece(change.index);
       return;
@@ -179,8 +176,11 @@ void EditHistory::RedoChange(const Step& step, const Change& change) {
       document.ReplacePiece(change.index, step.View(change.after));
       return;
     case Change::Kind::kHalved:
-      ForEachHalvedLine(step.View(change.before),
-                        [&](int index, std::string_view) { document.HalveBlanks(index); });
+      // Forwards, as the command halved them, so the halved texts land
+      // where they did.
+      for (const HalvedLine& line : step.Halved(change.before)) {
+        document.HalveBlanks(static_cast<int>(line.index));
+      }
       return;
     case Change::Kind::kInserted:
       document.InsertPiece(change.index, std::string(step.View(change.after)));
@@ -197,9 +197,13 @@ Replayed EditHistory::Replay(Step& step, bool undo) {
     for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
       UndoChange(step, *change);
     }
+    // No piece uses the texts the step's halvings stored any more, and the
+    // steps after it have dropped theirs.
+    state_.document.DropHalvedTexts(step.halved_texts_from);
     step.after_kept = true;
     step.before.RestoreTo(state_);
   } else {
+    step.halved_texts_from = state_.document.HalvedTextsSize();
     for (const Change& change : step.changes) RedoChange(step, change);
     step.after.RestoreTo(state_);
   }
@@ -213,9 +217,7 @@ std::optional<int> EditHistory::OnlyLine(const Step& step) {
   const Change& change = step.changes.front();
   if (change.kind == Change::Kind::kReplaced) return change.index;
   if (change.kind != Change::Kind::kHalved) return std::nullopt;
-  HalvedLine line;
-  std::memcpy(&line, step.texts.data() + change.before.offset, sizeof line);
-  const bool alone = sizeof line + line.record_size == change.before.size;
+  const bool alone = change.before.size == 1;
   return alone ? std::optional<int>(change.index) : std::nullopt;
 }
 

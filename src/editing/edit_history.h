@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +23,16 @@ struct DerivedNumbers {
   int CarLine = 0;
   int ColorInsertLine = 0;
   int PaletteCount = 0;
-  std::vector<Color> Palette;
+  // Shared between the numbers of steps that left the palette as it was,
+  // since most commands do and a palette can be long.
+  std::shared_ptr<const std::vector<Color>> Palette;
   int VehicleLine = 0;
 
-  static DerivedNumbers Of(const EditorState& state);
+  // The numbers of `state`, sharing `like`'s palette when it is the same.
+  static DerivedNumbers Of(const EditorState& state, const DerivedNumbers* like = nullptr);
   void RestoreTo(EditorState& state) const;
 
-  friend bool operator==(const DerivedNumbers&, const DerivedNumbers&) = default;
+  friend bool operator==(const DerivedNumbers& a, const DerivedNumbers& b);
 };
 
 // What an undo or a redo did, so the window reads again only what moved.
@@ -37,12 +43,12 @@ struct Replayed {
 
 // The commands that changed the document, one step each, so they can be
 // taken back and done again byte for byte. A step keeps only what its
-// command changed: the text of each line it replaced or removed, the blanks
-// it dropped from each line it halved, where it inserted lines, and the
-// derived numbers before and after. Lines changed
-// are learnt from the document as they change, so neither recording nor
-// replaying a step reads any line the command did not touch. A step's texts
-// share one block, since a blank-run pass can change a line in five.
+// command changed: the text of each line it replaced or removed, where the
+// document still holds the text of each line it halved, where it inserted
+// lines, and the derived numbers before and after. Lines changed are learnt
+// from the document as they change, so neither recording nor replaying a
+// step reads any line the command did not touch. A step's records share one
+// block, since a blank-run pass can change a line in five.
 class EditHistory : private LineChanges {
  public:
   // Watches `state`'s document until destroyed; `state` outlives it.
@@ -69,7 +75,7 @@ class EditHistory : private LineChanges {
   bool Modified() const { return saved_ != done_; }
 
  private:
-  // Part of a step's texts.
+  // Part of a step's texts, or of its halved lines.
   struct Span {
     std::size_t offset = 0;
     std::size_t size = 0;
@@ -80,10 +86,11 @@ class EditHistory : private LineChanges {
   //
   // The lines a blank-run pass halves, one after another and each once, are
   // one change instead, since a pass can halve a line in five: `before`
-  // holds for each its index and record size (HalvedLine), then the record
-  // of the blanks it dropped, a few bytes where its text would take tens;
-  // `index` is the last of them. An undo puts the blanks back, a redo halves
-  // the runs again.
+  // spans their HalvedLine records, twelve bytes where a line's text would
+  // take tens, and `index` is the last of them. The document stored the halved texts
+  // elsewhere, so an undo only points the pieces back, without reading or
+  // writing a line, and drops the halved texts; a redo halves the runs
+  // again.
   struct Change {
     enum class Kind { kReplaced, kHalved, kInserted, kRemoved };
     Kind kind;
@@ -91,24 +98,37 @@ class EditHistory : private LineChanges {
     Span before;
     Span after;
   };
+  // A line a blank-run pass halved, and where the document keeps the text
+  // it had.
+  struct HalvedLine {
+    std::uint32_t index;
+    PieceStorage storage;
+  };
   struct Step {
     std::vector<Change> changes;  // in the order the command made them
     std::string texts;
+    std::vector<HalvedLine> halved;
     bool after_kept = false;
+    // What the document's store of halved texts held when the step began.
+    std::size_t halved_texts_from = 0;
     DerivedNumbers before;
     DerivedNumbers after;
 
     Span Keep(std::string_view text);
     std::string_view View(Span span) const { return {texts.data() + span.offset, span.size}; }
+    std::span<const HalvedLine> Halved(Span span) const {
+      return std::span<const HalvedLine>(halved).subspan(span.offset, span.size);
+    }
   };
 
   void ReplacingPiece(int index, std::string_view text) override;
-  void HalvingBlanks(int index, std::string_view text) override;
+  void HalvingBlanks(int index, std::string_view text, PieceStorage storage) override;
   void InsertingPiece(int index) override;
   void RemovingPiece(int index, std::string_view text) override;
   void TextReplaced() override;
 
   void DropUnchangedLines(Step& step) const;
+  void KeepRoomOfDroppedSteps();
   static std::optional<int> OnlyLine(const Step& step);
   void UndoChange(Step& step, Change& change);
   void RedoChange(const Step& step, const Change& change);
@@ -123,6 +143,7 @@ class EditHistory : private LineChanges {
   bool recording_ = false;
   bool text_replaced_ = false;
   Step open_;
+  std::vector<HalvedLine> spare_halved_;  // empty, with the room of a dropped step's
 };
 
 }  // namespace tintwright

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/line_document.h"
@@ -21,7 +22,7 @@ class Told : public LineChanges {
   void ReplacingPiece(int index, std::string_view text) override {
     events.push_back("replacing " + std::to_string(index) + " '" + std::string(text) + "'");
   }
-  void HalvingBlanks(int index, std::string_view text) override {
+  void HalvingBlanks(int index, std::string_view text, PieceStorage) override {
     events.push_back("halving " + std::to_string(index) + " '" + std::string(text) + "'");
   }
   void InsertingPiece(int index) override {
@@ -55,7 +56,11 @@ TEST(LineChanges, TellEachEditWithTheTextItLoses) {
        [](LineDocument& d) { d.DeleteLine(2); },
        {"replacing 2 'c  d'"}},
       {"halve blanks", [](LineDocument& d) { d.HalveBlanks(2); }, {"halving 2 'c  d'"}},
-      {"restore blanks", [](LineDocument& d) { d.RestoreBlanks(1, ""); }, {"replacing 1 'b'"}},
+      {"unhalve a piece",
+       [](LineDocument& d) {
+         d.UnhalvePiece(1, PieceStorage{0, 1});
+       },
+       {}},
       {"replace a piece", [](LineDocument& d) { d.ReplacePiece(1, "x"); }, {"replacing 1 'b'"}},
       {"insert a piece", [](LineDocument& d) { d.InsertPiece(3, "x"); }, {"inserting 3"}},
       {"remove the last piece", [](LineDocument& d) { d.RemovePiece(2); }, {"removing 2 'c  d'"}},
@@ -101,6 +106,43 @@ TEST(LineChanges, PieceEditsKeepTheBreaksExact) {
   document.RemovePiece(0);
   document.RemovePiece(0);  // the one piece left stays
   EXPECT_EQ(document.Text(), "");
+}
+
+// A watched halving stores the halved text apart and tells where the text
+// it had stays, so pointing the pieces back takes the halvings back: lines
+// in the loaded buffer (one after a lone LF, one beside a line the load
+// itself halved), a line with a string of its own, and a line halved twice.
+// The text saves the same through the buffer's runs afterwards, and the
+// store is empty again once the halvings are dropped.
+TEST(LineChanges, HalvedPiecesGoBackWhereTheirTextStayed) {
+  struct Storages : Told {
+    void HalvingBlanks(int index, std::string_view, PieceStorage storage) override {
+      halved.emplace_back(index, storage);
+    }
+    std::vector<std::pair<int, PieceStorage>> halved;
+  };
+  LineDocument document = LineDocument::FromFileBytes(
+      "a  b\nc   d  e\r\nf\r\ng        h\r\n i  j\r\n", LineDocument::BlankRuns::kHalved);
+  document.InsertLine(5, " own  line ");
+  const std::string before = document.Text();
+  Storages told;
+  document.WatchChanges(&told);
+  for (int line = 0; line < document.LineCount(); ++line) document.HalveBlanks(line);
+  document.HalveBlanks(3);
+  EXPECT_EQ(document.Text(), "a b\r\nc d e\r\nf\r\ng h\r\n i j\r\n own line \r\n");
+
+  for (auto halved = told.halved.rbegin(); halved != told.halved.rend(); ++halved) {
+    document.UnhalvePiece(halved->first, halved->second);
+  }
+  document.DropHalvedTexts(0);
+  EXPECT_EQ(document.HalvedTextsSize(), 0u);
+  EXPECT_EQ(document.Text(), before);
+  std::string written;
+  EXPECT_TRUE(document.WriteText([&](std::string_view part) {
+    written += part;
+    return true;
+  }));
+  EXPECT_EQ(written, before);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ class RandomSession {
     EXPECT_EQ(now.CarLine, fresh.CarLine);
     EXPECT_EQ(now.ColorInsertLine, fresh.ColorInsertLine);
     EXPECT_EQ(now.PaletteCount, fresh.PaletteCount);
-    EXPECT_EQ(now.Palette, fresh.Palette);
+    EXPECT_EQ(*now.Palette, fresh.Palette);
     EXPECT_EQ(now.VehicleLine, LineOfVehicle(fresh, chosen_));
     EXPECT_EQ(history_.Modified(), model_.saved != at);
   }

@@ -189,6 +189,20 @@ TEST(EditHistory, UndoAndRedoGiveBackTheBytesAndNumbers) {
   }
 }
 
+// Steps that leave the palette as it was hold one copy of it between them,
+// so a long palette costs no memory per pair edit.
+TEST(DerivedNumbers, ShareAPaletteOnlyWhileItIsTheSame) {
+  EditorState state;
+  state.Palette = {0x010203, 0x040506};
+  const DerivedNumbers first = DerivedNumbers::Of(state);
+  EXPECT_EQ(DerivedNumbers::Of(state, &first).Palette, first.Palette);
+  state.Palette.push_back(0x070809);
+  const DerivedNumbers changed = DerivedNumbers::Of(state, &first);
+  EXPECT_NE(changed.Palette, first.Palette);
+  EXPECT_EQ(*changed.Palette, state.Palette);
+  EXPECT_NE(changed, first);
+}
+
 // A pair edit rewrites one line in place, so the window need read only it.
 TEST(EditHistory, NamesTheOneLineAPairEditRewrote) {
   Session session;

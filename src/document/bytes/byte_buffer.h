@@ -55,6 +55,9 @@ class ByteBuffer {
     capacity_ = capacity;
   }
 
+  // Forgets the bytes in use from `size` on, keeping the room.
+  void Truncate(std::size_t size) { size_ = std::min(size, size_); }
+
   void Append(std::string_view text) {
     Reserve(size_ + text.size());
     if (!text.empty()) std::memcpy(bytes_.get() + size_, text.data(), text.size());

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace tintwright {
@@ -67,12 +66,5 @@ class BreakCounter {
   std::size_t breaks_ = 0;
   bool cr_last_ = false;
 };
-
-// Halves every run of blanks where the bytes lie: each pair of blanks,
-// scanned left to right without rescanning, becomes one blank, so a run of k
-// blanks keeps ceil(k/2). Returns how many bytes are kept. The kept bytes of
-// a block that loses some move with one byte shuffle where the processor has
-// one (SSSE3), else one by one.
-std::size_t HalveBlankRuns(std::span<char> bytes);
 
 }  // namespace tintwright

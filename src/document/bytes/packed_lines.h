@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "document/bytes/blank_halving.h"
 #include "document/bytes/byte_scan.h"
 
 namespace tintwright {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tintwright developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "document/bytes/blank_halving.h"
 #include "document/bytes/byte_scan.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,11 @@ TEST(ByteScan, PiecesBreakCountsAndHalvingAgreeWithAByteAtATimeReading) {
       EXPECT_EQ(piece.end, want.end);
       EXPECT_EQ(piece.first_double_blank, want.first_double_blank);
       const std::span<char> line(halved.data() + piece.begin, piece.end - piece.begin);
+      // Halved into other room, and in place, the same bytes are kept.
+      std::string into(line.size(), '\0');
+      into.resize(HalveBlankRunsInto(std::string_view(line.data(), line.size()), into.data()));
       const std::size_t kept = HalveBlankRuns(line);
+      EXPECT_EQ(into, std::string_view(line.data(), kept));
       joined.append(line.data(), kept);
       if (piece.end < bytes.size()) joined += bytes[piece.end];
       if (piece.end + 1 < bytes.size() && bytes.compare(piece.end, 2, "\r\n") == 0) joined += '\n';
