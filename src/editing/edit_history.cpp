@@ -27,8 +27,9 @@ void DerivedNumbers::RestoreTo(EditorState& state) const {
 }
 
 bool operator==(const DerivedNumbers& a, const DerivedNumbers& b) {
-  const auto palette = [](const DerivedNumbers& numbers) {
-    return numbers.Palette != nullptr ? *numbers.Palette : std::vector<Color>{};
+  static const std::vector<Color> kNoPalette;
+  const auto palette = [](const DerivedNumbers& numbers) -> const std::vector<Color>& {
+    return numbers.Palette != nullptr ? *numbers.Palette : kNoPalette;
   };
   return a.CarLine == b.CarLine && a.ColorInsertLine == b.ColorInsertLine &&
          a.PaletteCount == b.PaletteCount && palette(a) == palette(b) &&
