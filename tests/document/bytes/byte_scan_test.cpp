@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tintwright developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "document/bytes/blank_halving.h"
 #include "document/bytes/byte_scan.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "document/bytes/blank_halving.h"
 
 namespace tintwright {
 namespace {
