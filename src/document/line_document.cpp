@@ -272,18 +272,17 @@ void LineDocument::HalveBlanks(int index) {
 // left as it was, and what can fail (the room, the watcher's own record)
 // does so before the piece changes.
 void LineDocument::HalveIntoStore(int index) {
-  const Piece& old = pieces_[index];
-  const std::size_t size = old.owned() ? owned_[old.begin].size() : old.size;
+  Piece& piece = pieces_[index];
+  const std::size_t size = piece.owned() ? owned_[piece.begin].size() : piece.size;
   const std::size_t begin = HalvedBase() + halved_texts_.size();
   CheckBufferSize(begin + size);
   if (halved_texts_.capacity() - halved_texts_.size() < size) {
     halved_texts_.Reserve(std::max(2 * halved_texts_.capacity(), halved_texts_.size() + size));
   }
   // Read only now: a piece already in the store moved with the reserve.
-  const std::string_view text = LineView(index);
+  const std::string_view text(piece.owned() ? owned_[piece.begin].data() : SpanBytes(piece), size);
   const std::size_t kept = HalveBlankRunsInto(text, halved_texts_.Room().data());
   if (kept == size) return;
-  Piece& piece = pieces_[index];
   watcher_.changes->HalvingBlanks(index, text, {piece.begin, piece.size});
   halved_texts_.Grow(kept);
   piece = SpanPiece(begin, begin + kept);
