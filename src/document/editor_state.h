@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "document/color.h"
 #include "document/fixed_texts.h"
 #include "document/line_document.h"
 
 namespace tintwright {
-
-// 0x00BBGGRR: red in the lowest byte, the form the colour swatches take.
-using Color = std::uint32_t;
 
 // Palette colour n lives on line PaletteFirstLine + n.
 inline constexpr int PaletteFirstLine = 31;

@@ -8,10 +8,7 @@
 
 namespace tintwright {
 
-QColor ScreenColor(Color color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
+QColor ScreenColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {}
 

@@ -11,7 +11,6 @@
 
 namespace tintwright {
 
-// Colours are 0x00BBGGRR, red in the lowest byte.
 QColor ScreenColor(Color color);
 
 // A raised panel that shows one colour, with its palette number where it

@@ -86,9 +86,9 @@ QVariant PaletteModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const PaletteRow& row =
       rows_[static_cast<std::size_t>(view_.shown[static_cast<std::size_t>(index.row())])];
-  const auto component = [&](int shift) -> QVariant {
+  const auto component = [&](int (*of)(Color)) -> QVariant {
     if (!row.color) return {};
-    return static_cast<int>((*row.color >> shift) & 0xFF);
+    return of(*row.color);
   };
   if (role == Qt::ToolTipRole) {
     QString tip = UsersTip(users_.VehiclesOf(row.number));
@@ -105,11 +105,11 @@ QVariant PaletteModel::data(const QModelIndex& index, int role) const {
     case Swatch:
       return row.color ? QVariant() : QVariant("не читается");
     case Red:
-      return component(0);
+      return component(RedOf);
     case Green:
-      return component(8);
+      return component(GreenOf);
     case Blue:
-      return component(16);
+      return component(BlueOf);
     case Comment:
       return ToScreen(row.comment);
     case Origin:

@@ -23,14 +23,12 @@ std::string StatusTextName(std::string_view what, std::string_view text) {
   return name;
 }
 
-// Colours are 0x00BBGGRR, red in the lowest byte.
 std::string ShownColorText(std::optional<Color> color, std::optional<std::int32_t> number) {
   if (!color) return "Цвет ещё не показан.";
   std::string text = "Показан цвет";
   if (number) text += " номер " + std::to_string(*number);
-  text += ": красный " + std::to_string(*color & 0xFF) + ", зелёный " +
-          std::to_string((*color >> 8) & 0xFF) + ", синий " +
-          std::to_string((*color >> 16) & 0xFF) + ".";
+  text += ": красный " + std::to_string(RedOf(*color)) + ", зелёный " +
+          std::to_string(GreenOf(*color)) + ", синий " + std::to_string(BlueOf(*color)) + ".";
   return text;
 }
 
