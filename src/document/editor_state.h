@@ -32,9 +32,11 @@ struct CombinationRow {
 };
 
 // Everything the editor knows, from start-up to exit. The layout numbers and
-// the palette are derived from the document by RebuildPalette and nothing
-// else; they start at 0 and empty. The vehicle state follows the vehicle
-// chosen in the window and the row last clicked in its combination list.
+// the palette are derived from the document by RebuildPalette, and put back
+// as a command left them by an undo or a redo (DerivedNumbers::RestoreTo),
+// which spares reading the whole text again; they start at 0 and empty. The
+// vehicle state follows the vehicle chosen in the window and the row last
+// clicked in its combination list.
 struct EditorState {
   LineDocument document = LineDocument::FromText(PlaceholderText());
 
