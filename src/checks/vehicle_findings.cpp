@@ -9,8 +9,7 @@
 
 #include "checks/listed_pairs.h"
 #include "document/ascii.h"
-#include "editing/combinations.h"
-#include "editing/vehicle_table.h"
+#include "document/table_reading.h"
 
 namespace tintwright {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "document/editor_state.h"
 #include "editing/prompts.h"
-#include "editing/vehicle_table.h"
+#include "document/table_reading.h"
 
 namespace tintwright {
 

@@ -5,9 +5,8 @@
 
 #include <string_view>
 
+#include "document/table_reading.h"
 #include "document/windows1251.h"
-#include "editing/combinations.h"
-#include "editing/vehicle_table.h"
 
 namespace tintwright {
 namespace {

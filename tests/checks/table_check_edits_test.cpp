@@ -13,10 +13,10 @@
 #include "checks/load_for_check.h"
 #include "checks/table_check.h"
 #include "document/editor_error.h"
+#include "document/table_reading.h"
 #include "editing/combinations.h"
 #include "editing/palette_colors.h"
 #include "editing/sample_table.h"
-#include "editing/vehicle_table.h"
 
 namespace tintwright {
 namespace {
