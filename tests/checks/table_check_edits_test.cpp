@@ -33,7 +33,7 @@ void ExpectSameAsAFreshCheck(const TableCheck& kept, const EditorState& state, i
   TableCheck fresh;
   fresh.Reload(state);
   EXPECT_EQ(kept.Findings(), fresh.Findings());
-  EXPECT_EQ(kept.AnotherGame(), fresh.AnotherGame());
+  EXPECT_EQ(kept.ForOtherGame(), fresh.ForOtherGame());
   EXPECT_EQ(kept.VehicleAt(state.document, line), fresh.VehicleAt(state.document, line));
 }
 

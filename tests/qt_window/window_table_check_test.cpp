@@ -57,7 +57,7 @@ class WindowTableCheckTest : public QObject {
     QVERIFY(TableStatus(window).text().contains("Расхождений: 2"));
     const QStringList details = TableStatus(window).toolTip().split('\n');
     QCOMPARE(details.size(), 2);
-    QVERIFY2(details[0].startsWith("строка 41: the game reads 8 of the 10 pairs"),
+    QVERIFY2(details[0].startsWith("строка 41: игра читает только 8 из 10 комбинаций"),
              qPrintable(details[0]));
 
     window.TypeVehicle("adm");
@@ -78,8 +78,7 @@ class WindowTableCheckTest : public QObject {
     const QString message = TableStatus(window).text();
     QVERIFY2(message.startsWith("Похоже, это таблица другой игры. Расхождений: "),
              qPrintable(message));
-    QVERIFY(TableStatus(window).toolTip().startsWith(
-        "строка 1: the table appears to be for another game"));
+    QVERIFY(TableStatus(window).toolTip().startsWith("строка 1: похоже, таблица от другой игры"));
   }
 
   // Both lines list the pair 1,2, but the game reads no vehicle from the
