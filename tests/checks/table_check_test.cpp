@@ -156,6 +156,41 @@ TEST(CheckTable, NamesTheVehicleTheGameReadsOnALine) {
   }
 }
 
+struct PairColorsCase {
+  std::string text;
+  std::vector<std::string> findings;
+};
+
+// The four colours of clean.dat against pairs as modders write them: each
+// pair and colour outside the palette once, saying which of the two numbers
+// names it.
+TEST(CheckTable, NamesWhichNumberOfAPairNamesAMissingColour) {
+  constexpr int kAdmiralLine = 40;
+  const std::string rest = ", which the game's 4 colours do not include";
+  const std::vector<PairColorsCase> cases = {
+      {"admiral, 3,3", {}},
+      {"admiral, 99,99", {"both numbers of pair 1 name colour 99" + rest}},
+      {"admiral, 0,1, 99,98",
+       {"the first number of pair 2 names colour 99" + rest,
+        "the second number of pair 2 names colour 98" + rest}},
+      {"admiral, 4,1, 1,-1",
+       {"the first number of pair 1 names colour 4" + rest,
+        "the second number of pair 2 names colour -1" + rest}},
+      // The game's name ends at the blank, the editor's at the comma.
+      {"admiral 0,9 9",
+       {"the second number of pair 1 names colour 9" + rest,
+        "the editor takes 0 pairs from this line, the game reads 1"}},
+  };
+  for (const auto& [text, findings] : cases) {
+    SCOPED_TRACE(text);
+    EditorState state = LoadForCheck(CheckFixture("clean.dat"));
+    state.document.PutLine(kAdmiralLine, text);
+    std::vector<PrintedFinding> expected;
+    for (const std::string& finding : findings) expected.push_back({kAdmiralLine + 1, finding});
+    EXPECT_EQ(Printed(CheckTable(state)), expected);
+  }
+}
+
 // The earlier game's table (`col` on its first line, which the load
 // overwrites with the header, and 55 vehicle lines, some named as in this
 // game) gets one finding for all its lines, and one for the lost "col".

@@ -61,6 +61,12 @@ TEST(ReadPaletteRows, ReadsEveryColourTheEditorCounts) {
         {1, std::nullopt, "broken", true,
          Windows1251FromUtf8("редактор не может прочесть цвет 1: «red» — не целое число")},
         {2, 0x00FF2C, "wraps", true, ""}}},
+      {"a line that lacks a field",
+       {"0,0,0 # 0 black", "5,"},
+       true,
+       {{0, 0x000000, "black", true, ""},
+        {1, std::nullopt, "", true,
+         Windows1251FromUtf8("редактор не может прочесть цвет 1: в строке не хватает чисел")}}},
   };
   for (const auto& [name, palette, with_car, rows] : cases) {
     SCOPED_TRACE(name);
