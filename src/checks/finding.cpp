@@ -133,8 +133,9 @@ struct English {
            ", which the game's " + to_string(f.game_colors) + " colours do not include";
   }
   std::string operator()(const found::PairTakenOtherwise& f) const {
-    const std::string taken =
-        f.editor_first + (f.editor_second ? "," + *f.editor_second : " and no second number");
+    // Quoted, since the editor's fields may hold blanks and further numbers.
+    const std::string taken = f.editor_second ? Quoted(f.editor_first + "," + *f.editor_second)
+                                              : Quoted(f.editor_first) + " and no second number";
     return "the editor takes " + taken + " for pair " + to_string(f.pair) +
            " here, the game reads " + to_string(f.game_first) + "," + to_string(f.game_second);
   }

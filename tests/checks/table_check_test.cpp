@@ -79,10 +79,10 @@ TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
       // Lines the game and the editor split differently; a word after the
       // last pair is only a comment to the game.
       {CheckFixture("modder-lines.dat"),
-       {{55, "the editor takes 2,1 3 for pair 1 here, the game reads 2,1"},
-        {58, "the editor takes 1,2 for pair 1 here, the game reads 3,1"},
+       {{55, "the editor takes '2,1 3' for pair 1 here, the game reads 2,1"},
+        {58, "the editor takes '1,2' for pair 1 here, the game reads 3,1"},
         {61, "the editor takes 2 pairs from this line, the game reads 1"},
-        {62, "the editor takes 2,3 for pair 1 here, the game reads 1,2"}}},
+        {62, "the editor takes '2,3' for pair 1 here, the game reads 1,2"}}},
       {CheckFixture("nul-colour.dat"),
        {{33, "the editor cannot read colour 1: '1\0002' is not a valid integer value"s}}},
   };
