@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "editing/vehicle_table.h"
+#include "document/table_reading.h"
 
 namespace tintwright::bench {
 namespace {

@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "document/document_file.h"
+#include "document/table_reading.h"
 #include "editing/combinations.h"
 #include "editing/edit_history.h"
 #include "editing/palette_colors.h"
-#include "editing/vehicle_table.h"
 #include "memory_mode.h"
 #include "peak_memory.h"
 #include "timed_edits.h"

@@ -18,6 +18,7 @@
 #include "editing/palette_colors.h"
 #include "peak_memory.h"
 #include "timed_edits.h"
+#include "window_rules/finding_rows.h"
 #include "window_rules/ignored_rows.h"
 #include "window_rules/table_status.h"
 
@@ -48,8 +49,8 @@ void ShowRows(const LoadedWindow& window) {
 void ShowStatus(const LoadedWindow& window) {
   const std::vector<Finding> findings = window.check.Findings();
   std::string details;
-  for (const Finding& finding : findings) details += FindingLine(finding) + "\n";
-  benchmark::DoNotOptimize(StatusSummary(findings.size(), window.check.AnotherGame()));
+  for (const Finding& finding : findings) details += RussianFindingLine(finding) + "\n";
+  benchmark::DoNotOptimize(StatusSummary(findings.size(), window.check.ForOtherGame()));
   benchmark::DoNotOptimize(details.data());
 }
 

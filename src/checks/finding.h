@@ -17,21 +17,24 @@ namespace tintwright {
 // words are the file's bytes.
 namespace found {
 
-// Most lines the editor takes for the box's vehicles name vehicles of
-// another game; `known` of the lines it takes for the box's `box` vehicles
-// name one of this game.
+// Most lines the editor takes for its vehicles name vehicles of another
+// game; `known` of the lines it takes for its `box` vehicles name one of
+// this game. `unlisted` findings on the table's lines follow from that and
+// are left out.
 struct AnotherGame {
   int known = 0;
   int box = 0;
+  int unlisted = 0;
   friend bool operator==(const AnotherGame&, const AnotherGame&) = default;
 };
 // The game reads `lines` vehicle lines, too few for this game's `box`, and
 // `known` of them name one of this game's vehicles: a table of the earlier
-// game of the series.
+// game of the series. `unlisted` as above.
 struct EarlierGame {
   int known = 0;
   int lines = 0;
   int box = 0;
+  int unlisted = 0;
   friend bool operator==(const EarlierGame&, const EarlierGame&) = default;
 };
 struct NoCarLine {
@@ -40,13 +43,22 @@ struct NoCarLine {
 struct NoColorSection {
   friend bool operator==(const NoColorSection&, const NoColorSection&) = default;
 };
+// No line opens a colour section, and line 2 starts with a number as colour
+// lines do: the "col" above it stood on line 1, where the earlier game's
+// tables have it, and the load wrote the editor's header line over it.
+struct HeaderOverColorSection {
+  friend bool operator==(const HeaderOverColorSection&, const HeaderOverColorSection&) = default;
+};
 struct NoVehicleSection {
   friend bool operator==(const NoVehicleSection&, const NoVehicleSection&) = default;
 };
-// The load's error text for a palette line the editor cannot read.
+// The load's error text for a palette line the editor cannot read, and the
+// field it quotes when that is one that is no number; none when the line
+// lacks a field.
 struct UnreadableColor {
   int color = 0;
   std::string error;
+  std::optional<std::string> not_a_number;
   friend bool operator==(const UnreadableColor&, const UnreadableColor&) = default;
 };
 struct ColorCount {
@@ -124,8 +136,11 @@ struct StopsAtWord {
   int listed = 0;
   friend bool operator==(const StopsAtWord&, const StopsAtWord&) = default;
 };
+// Which of a pair's two numbers a finding means.
+enum class PairNumber { First, Second, Both };
 struct ColorNotInGame {
   int pair = 0;
+  PairNumber which = PairNumber::First;
   int color = 0;
   int game_colors = 0;
   friend bool operator==(const ColorNotInGame&, const ColorNotInGame&) = default;
@@ -150,12 +165,12 @@ struct PairCountOtherwise {
 
 using FindingKind =
     std::variant<found::AnotherGame, found::EarlierGame, found::NoCarLine, found::NoColorSection,
-                 found::NoVehicleSection, found::UnreadableColor, found::ColorCount,
-                 found::ColorOnOtherLine, found::NewColorUnread, found::NewColorNumbered,
-                 found::NewColorMovesLast, found::NewColorMovesColors, found::VehiclesMissing,
-                 found::NoVehicleRead, found::BoxNameUnknownToGame, found::OtherVehicle,
-                 found::PairsOverLimit, found::StopsAtWord, found::ColorNotInGame,
-                 found::PairTakenOtherwise, found::PairCountOtherwise>;
+                 found::HeaderOverColorSection, found::NoVehicleSection, found::UnreadableColor,
+                 found::ColorCount, found::ColorOnOtherLine, found::NewColorUnread,
+                 found::NewColorNumbered, found::NewColorMovesLast, found::NewColorMovesColors,
+                 found::VehiclesMissing, found::NoVehicleRead, found::BoxNameUnknownToGame,
+                 found::OtherVehicle, found::PairsOverLimit, found::StopsAtWord,
+                 found::ColorNotInGame, found::PairTakenOtherwise, found::PairCountOtherwise>;
 
 // One way in which the editor and the game read the table differently.
 struct Finding {
@@ -172,7 +187,11 @@ inline constexpr int WholeTableLine = 1;
 // from the file keep its bytes.
 std::string FindingText(const Finding& finding);
 
-// A name or word as findings quote it, in either language: 'word'.
+// The checker's line for a finding in `file`, in the form compilers use so
+// that editors jump to it: "FILE:LINE: text".
+std::string CheckerLine(std::string_view file, const Finding& finding);
+
+// A name or word as the checker's findings quote it: 'word'.
 std::string Quoted(std::string_view word);
 
 }  // namespace tintwright

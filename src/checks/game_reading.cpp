@@ -112,6 +112,11 @@ GameReading ReadAsTheGame(const LineDocument& document) {
   return reading;
 }
 
+bool StartsWithDigit(std::string_view line) {
+  const std::string_view text = ScanStart(line);
+  return !text.empty() && IsDecimalDigit(text.front());
+}
+
 GameVehicleLine ReadVehicleLine(int line, std::string_view text) {
   text = ScanStart(text);
   GameVehicleLine vehicle;

@@ -65,6 +65,10 @@ struct GameReading {
 
 GameReading ReadAsTheGame(const LineDocument& document);
 
+// Whether what the game scans of the line starts with a decimal digit, as a
+// colour line's red does.
+bool StartsWithDigit(std::string_view line);
+
 // The game's reading of a vehicle line's text.
 GameVehicleLine ReadVehicleLine(int line, std::string_view text);
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "document/editor_state.h"
-#include "editing/combinations.h"
+#include "document/table_reading.h"
 
 namespace tintwright {
 namespace {

@@ -4,6 +4,9 @@
 #include "checks/palette_findings.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "document/editor_error.h"
 #include "document/palette.h"
@@ -11,13 +14,26 @@
 namespace tintwright {
 namespace {
 
+// The text a load's error quotes as no number, read against the words the
+// error is made of; none for the error of a missing field.
+std::optional<std::string> NotANumberIn(const std::string& error) {
+  const std::string quoting_nothing = NotAnInteger("").Message();
+  const std::string_view after = std::string_view(quoting_nothing).substr(1);
+  if (error.size() < quoting_nothing.size() || !error.starts_with('\'') ||
+      !error.ends_with(after)) {
+    return std::nullopt;
+  }
+  return error.substr(1, error.size() - quoting_nothing.size());
+}
+
 void AddUnreadableColors(const EditorState& state, std::vector<Finding>& findings) {
   for (int n = 0; n < state.PaletteCount; ++n) {
     const int line = PaletteFirstLine + n;
     try {
       ReadPaletteLine(state.document.LineView(line));
     } catch (const EditorError& error) {
-      findings.push_back({line + 1, found::UnreadableColor{n, error.Message()}});
+      findings.push_back(
+          {line + 1, found::UnreadableColor{n, error.Message(), NotANumberIn(error.Message())}});
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <variant>
 
 #include "checks/palette_findings.h"
 #include "checks/vehicle_findings.h"
@@ -55,6 +56,11 @@ auto FindingsOfLine(std::vector<Finding>& findings, int line) {
   return std::pair(first, last);
 }
 
+void SetUnlisted(Finding& leading, int unlisted) {
+  if (auto* other = std::get_if<found::AnotherGame>(&leading.kind)) other->unlisted = unlisted;
+  if (auto* earlier = std::get_if<found::EarlierGame>(&leading.kind)) earlier->unlisted = unlisted;
+}
+
 }  // namespace
 
 void TableCheck::Reload(const EditorState& state) {
@@ -83,6 +89,12 @@ void TableCheck::LineChanged(const EditorState& state, int line) {
 
 std::vector<Finding> TableCheck::Findings() const {
   std::vector<Finding> findings = table_findings_;
+  if (for_other_game_) {
+    SetUnlisted(findings.front(),
+                static_cast<int>(palette_findings_.size() + position_findings_.size() +
+                                 vehicle_line_findings_.size()));
+    return findings;
+  }
   findings.insert(findings.end(), palette_findings_.begin(), palette_findings_.end());
   findings.insert(findings.end(), position_findings_.begin(), position_findings_.end());
   std::ranges::stable_sort(findings, {}, &Finding::line);
@@ -105,20 +117,25 @@ void TableCheck::CheckWholeTable(const EditorState& state) {
   const auto another_game = reads_vehicles ? AnotherGameFinding(state, game_) : std::nullopt;
   const auto earlier_game =
       reads_vehicles && !another_game ? EarlierGameFinding(state, game_) : std::nullopt;
-  another_game_ = another_game || earlier_game;
+  for_other_game_ = another_game || earlier_game;
   if (another_game) table_findings_.push_back(*another_game);
   if (earlier_game) table_findings_.push_back(*earlier_game);
   if (!has_car_line) {
     table_findings_.push_back({WholeTableLine, found::NoCarLine{}});
   }
   if (!game_.opens_colors) {
-    table_findings_.push_back({WholeTableLine, found::NoColorSection{}});
+    // The earlier game's tables have "col" on line 1 and their first colour
+    // right below it, on the line after the header.
+    const bool under_header =
+        state.document.LineCount() > 1 && StartsWithDigit(state.document.LineView(1));
+    table_findings_.push_back({WholeTableLine, under_header
+                                                   ? FindingKind(found::HeaderOverColorSection{})
+                                                   : FindingKind(found::NoColorSection{})});
   }
   if (!game_.opens_vehicles) {
     table_findings_.push_back({WholeTableLine, found::NoVehicleSection{}});
   }
-  // The earlier game's finding stands for every vehicle position's.
-  if (has_car_line && !earlier_game) AddVehiclePositionFindings(state, game_, position_findings_);
+  if (has_car_line) AddVehiclePositionFindings(state, game_, position_findings_);
 }
 
 void TableCheck::CheckPalette(const EditorState& state) {

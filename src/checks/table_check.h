@@ -34,12 +34,15 @@ class TableCheck {
   // in full.
   void LineChanged(const EditorState& state, int line);
 
-  // Every finding, in line order; empty when both read the table alike.
+  // Every finding, in line order; empty when both read the table alike. For
+  // a table of another game, only those about the whole table, the first of
+  // them saying how many of its lines' findings it leaves out.
   std::vector<Finding> Findings() const;
 
-  // Whether most lines of the vehicles of the box name vehicles of another
-  // game, or the table is one of the earlier game of the series.
-  bool AnotherGame() const { return another_game_; }
+  // Whether the table is one of a game other than this one: most lines of
+  // the editor's vehicles name vehicles of another game, or it is one of the
+  // earlier game of the series. One finding then stands for its lines.
+  bool ForOtherGame() const { return for_other_game_; }
 
   // The vehicle the game reads from the document line with this index, or
   // none when the game reads no vehicle there. Reads that line only.
@@ -52,7 +55,7 @@ class TableCheck {
 
   GameReading game_;
   int line_count_ = 0;
-  bool another_game_ = false;
+  bool for_other_game_ = false;
   // Each kind in the order it was found; the vehicle lines' in line order.
   std::vector<Finding> table_findings_;
   std::vector<Finding> palette_findings_;

@@ -9,8 +9,7 @@
 
 #include "checks/listed_pairs.h"
 #include "document/ascii.h"
-#include "editing/combinations.h"
-#include "editing/vehicle_table.h"
+#include "document/table_reading.h"
 
 namespace tintwright {
 namespace {
@@ -46,13 +45,24 @@ void AddIgnoredPairs(const LineDocument& document, const GameVehicleLine& vehicl
   }
 }
 
+// One finding for each pair and colour number outside the game's palette,
+// saying which of the pair's numbers names it.
 void AddMissingColors(const GameVehicleLine& vehicle, int color_count,
                       std::vector<Finding>& findings) {
+  const auto missing = [color_count](int number) { return number < 0 || number >= color_count; };
   for (int pair = 0; pair < PairsRead(vehicle); ++pair) {
-    for (int number : {vehicle.numbers[2 * pair], vehicle.numbers[2 * pair + 1]}) {
-      if (number >= 0 && number < color_count) continue;
-      findings.push_back({vehicle.line + 1, found::ColorNotInGame{pair + 1, number, color_count}});
+    const int first = vehicle.numbers[2 * pair];
+    const int second = vehicle.numbers[2 * pair + 1];
+    const auto add = [&](found::PairNumber which, int number) {
+      findings.push_back(
+          {vehicle.line + 1, found::ColorNotInGame{pair + 1, which, number, color_count}});
+    };
+    if (missing(first) && first == second) {
+      add(found::PairNumber::Both, first);
+      continue;
     }
+    if (missing(first)) add(found::PairNumber::First, first);
+    if (missing(second)) add(found::PairNumber::Second, second);
   }
 }
 

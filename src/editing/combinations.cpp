@@ -12,7 +12,7 @@
 #include "document/fields.h"
 #include "document/integer_text.h"
 #include "document/palette.h"
-#include "editing/vehicle_table.h"
+#include "document/table_reading.h"
 
 namespace tintwright {
 namespace {
@@ -51,24 +51,6 @@ std::string RemoveWholePairs(const std::string& line, const std::string& pattern
 }
 
 }  // namespace
-
-bool IsVehicle(int chosen_vehicle) {
-  return chosen_vehicle >= 0 && chosen_vehicle < static_cast<int>(VehicleTable.size());
-}
-
-std::vector<CombinationRow> PairRows(std::string_view line) {
-  const LineFields fields(line);
-  const int commas = static_cast<int>(fields.CommaCount());
-  std::vector<CombinationRow> rows;
-  for (int d = 1; d <= commas / 2; ++d) {
-    CombinationRow& row = rows.emplace_back();
-    row.first = fields.Field(2 * d - 2);
-    const bool second_missing = 2 * d == commas && line.ends_with(',');
-    if (second_missing) break;
-    row.second = fields.Field(2 * d - 1);
-  }
-  return rows;
-}
 
 void ListCombinations(EditorState& state, int chosen_vehicle) {
   state.VehicleLine = LineOfVehicle(state, chosen_vehicle);

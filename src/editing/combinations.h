@@ -8,28 +8,9 @@
 #include <vector>
 
 #include "document/editor_state.h"
-#include "document/line_index.h"
 #include "editing/prompts.h"
 
 namespace tintwright {
-
-// The vehicle box's item index when no vehicle is chosen.
-inline constexpr int NoVehicle = -1;
-
-// Whether the vehicle box's item index names a vehicle of VehicleTable.
-bool IsVehicle(int chosen_vehicle);
-
-// The line of vehicle i of the vehicle box: the lines after "car" follow the
-// box's order.
-inline int LineOfVehicle(const EditorState& state, int chosen_vehicle) {
-  return AddToLine(chosen_vehicle, AddToLine(state.CarLine, 1));
-}
-
-// The editor's rows for a vehicle line: its comma-separated fields after the
-// name, two by two, one row for every two commas (an odd last comma is left
-// over). A line that ends in a comma has no field after it, so its last row
-// has no second number.
-std::vector<CombinationRow> PairRows(std::string_view line);
 
 // Points VehicleLine at the chosen vehicle's line and lists that line's
 // PairRows into Rows. A line with an odd number of commas cannot be split

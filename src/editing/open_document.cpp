@@ -4,6 +4,7 @@
 #include "editing/open_document.h"
 
 #include "document/document_file.h"
+#include "document/table_reading.h"
 #include "editing/combinations.h"
 
 namespace tintwright {

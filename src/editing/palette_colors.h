@@ -6,8 +6,8 @@
 #include <string>
 
 #include "document/editor_state.h"
+#include "document/table_reading.h"
 #include "editing/prompts.h"
-#include "editing/vehicle_table.h"
 
 namespace tintwright {
 

@@ -15,16 +15,17 @@
 #include "build_info.h"
 #include "document/document_file.h"
 #include "document/integer_text.h"
+#include "document/table_reading.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
 #include "editing/palette_colors.h"
-#include "editing/vehicle_table.h"
 #include "qt_window/accessibility.h"
 #include "qt_window/font_scale.h"
 #include "qt_window/screen_text.h"
 #include "ui_poging4.h"
 #include "window_rules/about_text.h"
 #include "window_rules/changes_word.h"
+#include "window_rules/finding_rows.h"
 #include "window_rules/ignored_rows.h"
 #include "window_rules/previews.h"
 #include "window_rules/row_click.h"
@@ -242,9 +243,9 @@ void TForm1::ShowTableStatus(std::optional<int> edited_line) {
   }
   const std::vector<Finding> findings = table_check_.Findings();
   QStringList details;
-  for (const Finding& finding : findings) details << ToScreen(FindingLine(finding));
+  for (const Finding& finding : findings) details << ToScreen(RussianFindingLine(finding));
   table_status_->setText(
-      QString::fromStdString(StatusSummary(findings.size(), table_check_.AnotherGame())));
+      QString::fromStdString(StatusSummary(findings.size(), table_check_.ForOtherGame())));
   table_status_->setToolTip(details.join('\n'));
 }
 

@@ -53,7 +53,7 @@ int CheckFile(const std::filesystem::path& path) {
   }
   const auto findings = tintwright::CheckTable(state);
   for (const auto& finding : findings) {
-    std::cout << shown << ':' << finding.line << ": " << tintwright::FindingText(finding) << '\n';
+    std::cout << tintwright::CheckerLine(shown, finding) << '\n';
   }
   return findings.empty() ? kAllClean : kFindings;
 }

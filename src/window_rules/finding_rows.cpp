@@ -5,9 +5,8 @@
 
 #include <string_view>
 
+#include "document/table_reading.h"
 #include "document/windows1251.h"
-#include "editing/combinations.h"
-#include "editing/vehicle_table.h"
 
 namespace tintwright {
 namespace {
@@ -17,14 +16,46 @@ using std::to_string;
 // The fixed words, written here in UTF-8, in the document's code page.
 std::string Ru(std::string_view utf8) { return Windows1251FromUtf8(utf8); }
 
-// Counts are given as "what: n", which needs no plural forms.
+// Russian quotes, so that a reader sees where a quoted text starts and ends.
+std::string RuQuoted(std::string_view text) {
+  std::string quoted = Ru("«");
+  quoted += text;
+  quoted += Ru("»");
+  return quoted;
+}
+
+// A number with the form of the noun it counts: `one` after 1, 21, 31...,
+// `few` after 2 to 4, 22 to 24..., `many` after the rest (5 to 20, 0...).
+std::string Counted(int n, std::string_view one, std::string_view few, std::string_view many) {
+  const int last = n % 10;
+  const int last_two = n % 100;
+  std::string_view form = many;
+  if (last == 1 && last_two != 11) {
+    form = one;
+  } else if (last >= 2 && last <= 4 && (last_two < 12 || last_two > 14)) {
+    form = few;
+  }
+  return to_string(n) + " " + Ru(form);
+}
+
+// After "из" and "среди" a count takes the genitive: the singular after 1,
+// 21..., the plural otherwise.
+std::string OfCounted(int n, std::string_view singular, std::string_view plural) {
+  return Counted(n, singular, plural, plural);
+}
+
 std::string PairRange(int first, int last) {
   if (first == last) return Ru("комбинацию ") + to_string(first);
   return Ru("комбинации с ") + to_string(first) + Ru(" по ") + to_string(last);
 }
 
+std::string Unlisted(int unlisted) {
+  if (unlisted == 0) return {};
+  return Ru("; расхождения в её строках (их ") + to_string(unlisted) + Ru(") здесь не перечислены");
+}
+
 std::string Announced(int announced) {
-  return Ru("цвет, добавленный сейчас, встанет сюда под номером ") + to_string(announced);
+  return Ru("добавленный сейчас цвет редактор поставит сюда под номером ") + to_string(announced);
 }
 
 std::string GameNumbers(int announced, int number) {
@@ -32,90 +63,125 @@ std::string GameNumbers(int announced, int number) {
 }
 
 std::string TakenFor(const std::string& vehicle) {
-  return Ru("редактор считает эту строку строкой ") + Quoted(vehicle);
+  return Ru("редактор отводит эту строку под ") + RuQuoted(vehicle);
+}
+
+std::string WhichNumbers(found::PairNumber which) {
+  switch (which) {
+    case found::PairNumber::First:
+      return Ru("первое число комбинации ");
+    case found::PairNumber::Second:
+      return Ru("второе число комбинации ");
+    case found::PairNumber::Both:
+      break;
+  }
+  return Ru("оба числа комбинации ");
 }
 
 struct Russian {
   std::string operator()(const found::AnotherGame& f) const {
-    return Ru("похоже, таблица от другой игры: из строк, которые редактор считает строками ") +
-           to_string(f.box) + Ru(" машин списка, машину этой игры называют: ") + to_string(f.known);
+    const std::string lines = Ru(" из ") + OfCounted(f.box, "строки", "строк") +
+                              Ru(", которые редактор отводит под свои машины, ");
+    const std::string known =
+        f.known == 0 ? Ru("ни в одной") + lines + Ru("не названа машина этой игры")
+                     : Ru("лишь в ") + to_string(f.known) + lines + Ru("названа машина этой игры");
+    return Ru("похоже, таблица от другой игры: ") + known + Unlisted(f.unlisted);
   }
   std::string operator()(const found::EarlierGame& f) const {
-    return Ru("похоже, таблица от более ранней игры серии: из ") + to_string(f.lines) +
-           Ru(" строк машин машину этой игры (в ней их ") + to_string(f.box) + Ru(") называют: ") +
-           to_string(f.known);
+    return Ru("похоже, таблица от более ранней игры серии: в ней ") +
+           Counted(f.lines, "строка", "строки", "строк") + Ru(" с машинами вместо ") +
+           to_string(f.box) + Ru(", и в ") + to_string(f.known) +
+           Ru(" из них названа машина этой игры") + Unlisted(f.unlisted);
   }
   std::string operator()(const found::NoCarLine&) const {
-    return Ru("ни одна строка не равна 'car': редактор не находит ни цветов, ни машин");
+    return Ru("нет строки, в которой стояло бы только ") + RuQuoted("car") +
+           Ru(": редактор не находит ни цветов, ни машин");
   }
   std::string operator()(const found::NoColorSection&) const {
-    return Ru("ни одна строка не открывает раздел цветов ('col'): игра не читает цветов");
+    return Ru("ни одна строка не открывает раздел цветов (") + RuQuoted("col") +
+           Ru("): игра не прочтёт ни одного цвета");
+  }
+  std::string operator()(const found::HeaderOverColorSection&) const {
+    return Ru("редактор пишет свой заголовок в строку 1, где цветам под ней нужна строка ") +
+           RuQuoted("col") + Ru(": игра не прочтёт ни одного цвета");
   }
   std::string operator()(const found::NoVehicleSection&) const {
-    return Ru("ни одна строка не открывает раздел машин ('car'): игра не читает машин");
+    return Ru("ни одна строка не открывает раздел машин (") + RuQuoted("car") +
+           Ru("): игра не прочтёт ни одной машины");
   }
   std::string operator()(const found::UnreadableColor& f) const {
-    return Ru("редактор не может прочесть цвет ") + to_string(f.color) + ": " + f.error;
+    const std::string reason = f.not_a_number ? RuQuoted(*f.not_a_number) + Ru(" — не целое число")
+                                              : Ru("в строке не хватает чисел");
+    return Ru("редактор не может прочесть цвет ") + to_string(f.color) + ": " + reason;
   }
   std::string operator()(const found::ColorCount& f) const {
-    return Ru("цветов до этой строки у редактора: ") + to_string(f.editor) + Ru(", у игры: ") +
-           to_string(f.game);
+    return Ru("до этой строки редактор насчитывает ") +
+           Counted(f.editor, "цвет", "цвета", "цветов") + Ru(", а игра — ") + to_string(f.game);
   }
   std::string operator()(const found::ColorOnOtherLine& f) const {
     return Ru("редактор читает цвет ") + to_string(f.color) +
-           Ru(" из этой строки, игра — из строки ") + to_string(f.game_line);
+           Ru(" из этой строки, а игра — из строки ") + to_string(f.game_line);
   }
   std::string operator()(const found::NewColorUnread& f) const {
     return Announced(f.announced) + Ru(", но игра не прочтёт его как цвет");
   }
   std::string operator()(const found::NewColorNumbered& f) const {
-    return GameNumbers(f.announced, f.number);
+    return GameNumbers(f.announced, f.number) + Ru(", так что комбинация с цветом ") +
+           to_string(f.announced) + Ru(" покажет в игре не его");
   }
   std::string operator()(const found::NewColorMovesLast& f) const {
-    return GameNumbers(f.announced, f.number) + Ru(" и сдвинет свой цвет ") + to_string(f.number) +
-           Ru(" на ") + to_string(f.number + 1);
+    return GameNumbers(f.announced, f.number) + Ru(", а свой цвет ") + to_string(f.number) +
+           Ru(" сдвинет на номер ") + to_string(f.number + 1) + Ru(", так что машины с цветом ") +
+           to_string(f.number) + Ru(" будут в игре окрашены новым цветом");
   }
   std::string operator()(const found::NewColorMovesColors& f) const {
-    return GameNumbers(f.announced, f.number) + Ru(" и сдвинет свои цвета с ") +
-           to_string(f.number) + Ru(" по ") + to_string(f.last) + Ru(" на один вверх");
+    return GameNumbers(f.announced, f.number) + Ru(", а свои цвета с ") + to_string(f.number) +
+           Ru(" по ") + to_string(f.last) +
+           Ru(" сдвинет на номер вверх, так что в игре машины с цветом ") + to_string(f.number) +
+           Ru(" получат новый цвет, а с цветами с ") + to_string(f.number + 1) + Ru(" по ") +
+           to_string(f.last + 1) + Ru(" — тот, что прежде был на номер меньше");
   }
   std::string operator()(const found::VehiclesMissing& f) const {
     if (f.last == f.first) {
-      return Ru("здесь таблица кончается: у редактора нет строки для ") + Quoted(f.first);
+      return Ru("здесь таблица кончается: у редактора нет строки для ") + RuQuoted(f.first);
     }
-    return Ru("здесь таблица кончается: у редактора нет строк для машин с ") + Quoted(f.first) +
-           Ru(" по ") + Quoted(f.last);
+    return Ru("здесь таблица кончается: у редактора нет строк для машин с ") + RuQuoted(f.first) +
+           Ru(" по ") + RuQuoted(f.last);
   }
   std::string operator()(const found::NoVehicleRead& f) const {
-    return TakenFor(f.vehicle) + Ru(", но игра не читает здесь машины");
+    return TakenFor(f.vehicle) + Ru(", но игра не читает здесь никакой машины");
   }
   std::string operator()(const found::BoxNameUnknownToGame& f) const {
-    return TakenFor(f.vehicle) + Ru(", но игра не знает машины ") + Quoted(f.named) +
-           Ru(": она называет её ") + Quoted(f.game_name);
+    return TakenFor(f.vehicle) + Ru(", но игра не знает машины ") + RuQuoted(f.named) +
+           Ru(": у неё эта машина называется ") + RuQuoted(f.game_name);
   }
   std::string operator()(const found::OtherVehicle& f) const {
-    return TakenFor(f.vehicle) + Ru(", но в ней названа ") + Quoted(f.named);
+    return TakenFor(f.vehicle) + Ru(", но в ней названа ") + RuQuoted(f.named);
   }
   std::string operator()(const found::PairsOverLimit& f) const {
-    return Ru("игра читает из ") + to_string(f.numbered) + Ru(" комбинаций этой строки только ") +
-           to_string(f.read) + Ru(" и пропускает ") + PairRange(f.read + 1, f.numbered);
+    return Ru("игра читает только ") + to_string(f.read) + Ru(" из ") +
+           OfCounted(f.numbered, "комбинации", "комбинаций") + Ru(" этой строки и пропускает ") +
+           PairRange(f.read + 1, f.numbered);
   }
   std::string operator()(const found::StopsAtWord& f) const {
-    return Ru("игра перестаёт читать на ") + Quoted(f.word) + Ru(" и пропускает ") +
+    return Ru("игра перестаёт читать строку на ") + RuQuoted(f.word) + Ru(" и пропускает ") +
            PairRange(f.read + 1, f.listed);
   }
   std::string operator()(const found::ColorNotInGame& f) const {
-    return Ru("комбинация ") + to_string(f.pair) + Ru(" называет цвет ") + to_string(f.color) +
-           Ru(", которого нет среди цветов игры (их ") + to_string(f.game_colors) + ")";
+    const std::string names =
+        f.which == found::PairNumber::Both ? Ru(" называют цвет ") : Ru(" называет цвет ");
+    return WhichNumbers(f.which) + to_string(f.pair) + names + to_string(f.color) +
+           Ru(", которого нет среди ") + OfCounted(f.game_colors, "цвета", "цветов") + Ru(" игры");
   }
   std::string operator()(const found::PairTakenOtherwise& f) const {
-    const std::string taken =
-        f.editor_first + (f.editor_second ? "," + *f.editor_second : Ru(" без второго числа"));
-    return Ru("редактор берёт здесь ") + taken + Ru(" как комбинацию ") + to_string(f.pair) +
-           Ru(", игра читает ") + to_string(f.game_first) + "," + to_string(f.game_second);
+    const std::string taken = f.editor_second ? RuQuoted(f.editor_first + "," + *f.editor_second)
+                                              : RuQuoted(f.editor_first) + Ru(" без второго числа");
+    return Ru("редактор читает здесь комбинацию ") + to_string(f.pair) + Ru(" как ") + taken +
+           Ru(", а игра — как ") + to_string(f.game_first) + "," + to_string(f.game_second);
   }
   std::string operator()(const found::PairCountOtherwise& f) const {
-    return Ru("комбинаций в этой строке у редактора: ") + to_string(f.listed) + Ru(", у игры: ") +
+    return Ru("редактор находит в этой строке ") +
+           Counted(f.listed, "комбинацию", "комбинации", "комбинаций") + Ru(", а игра — ") +
            to_string(f.read);
   }
 };
@@ -124,6 +190,10 @@ struct Russian {
 
 std::string RussianFindingText(const Finding& finding) {
   return std::visit(Russian{}, finding.kind);
+}
+
+std::string RussianFindingLine(const Finding& finding) {
+  return Ru("строка ") + to_string(finding.line) + ": " + RussianFindingText(finding);
 }
 
 FindingPlace PlaceOfFinding(const EditorState& state, const Finding& finding) {

@@ -13,8 +13,12 @@ namespace tintwright {
 
 // A finding in the window's language, in the document's code page since it
 // may quote the file. The same record as the checker's English (see
-// FindingText); an error text quoted from a load stays as the load wrote it.
+// FindingText), with the texts it quotes from the file in «».
 std::string RussianFindingText(const Finding& finding);
+
+// The finding on one line of its own, with the line it stands on: "строка
+// 41: ...", as a list of them shows it.
+std::string RussianFindingLine(const Finding& finding);
 
 // Where choosing a finding leads: the vehicle of the box whose line it
 // stands on, or the palette colour whose line it stands on, by the editor's

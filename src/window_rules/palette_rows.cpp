@@ -10,9 +10,8 @@
 #include "document/fields.h"
 #include "document/integer_text.h"
 #include "document/palette.h"
-#include "editing/combinations.h"
+#include "document/table_reading.h"
 #include "editing/palette_colors.h"
-#include "editing/vehicle_table.h"
 #include "window_rules/finding_rows.h"
 
 namespace tintwright {
@@ -35,19 +34,14 @@ std::span<const Finding> FindingsOfLines(std::span<const Finding> findings, int 
   return {begin, end};
 }
 
-// The colour numbers of a vehicle line's rows as the list shows them: its
-// fields after the name two by two, none when the commas are odd (the list
-// then shows no rows), and only the fields that read as numbers.
+// The colour numbers of a vehicle line's rows as the list shows them: none
+// when it lists no rows, and only the fields that read as numbers.
 std::vector<int> ListedColors(std::string_view line) {
-  const LineFields fields(line);
-  const int commas = static_cast<int>(fields.CommaCount());
   std::vector<int> colors;
-  if (commas % 2 != 0) return colors;
-  for (int k = 0; k < commas; ++k) {
-    const bool missing_last = k == commas - 1 && line.ends_with(',');
-    if (missing_last) break;
-    const std::string field = fields.Field(k);
-    if (IsInteger(field)) colors.push_back(IntegerText(field));
+  if (!ListsPairs(line)) return colors;
+  for (const CombinationRow& row : PairRows(line)) {
+    if (IsInteger(row.first)) colors.push_back(IntegerText(row.first));
+    if (row.second && IsInteger(*row.second)) colors.push_back(IntegerText(*row.second));
   }
   return colors;
 }

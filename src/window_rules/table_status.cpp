@@ -3,7 +3,7 @@
 
 #include "window_rules/table_status.h"
 
-#include "document/windows1251.h"
+#include <string>
 
 namespace tintwright {
 
@@ -13,11 +13,6 @@ std::string StatusSummary(std::size_t finding_count, bool another_game) {
       "Расхождений: " + std::to_string(finding_count) + " (подробности в подсказке).";
   if (another_game) return "Похоже, это таблица другой игры. " + count;
   return "Игра читает таблицу иначе, чем редактор. " + count;
-}
-
-std::string FindingLine(const Finding& finding) {
-  return Windows1251FromUtf8("строка ") + std::to_string(finding.line) + ": " +
-         FindingText(finding);
 }
 
 }  // namespace tintwright

@@ -3,9 +3,8 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
-
-#include "checks/table_check.h"
 
 namespace tintwright {
 
@@ -13,9 +12,5 @@ namespace tintwright {
 // reads it as the editor does, or how many places they part in, and first of
 // all when it seems to be a table of another game.
 std::string StatusSummary(std::size_t finding_count, bool another_game);
-
-// One place where they part, for the status bar's tooltip, in the
-// document's code page since the text may quote the file.
-std::string FindingLine(const Finding& finding);
 
 }  // namespace tintwright

@@ -4,7 +4,7 @@
 #include "window_rules/vehicle_search.h"
 
 #include "document/ascii.h"
-#include "editing/vehicle_table.h"
+#include "document/table_reading.h"
 
 namespace tintwright {
 namespace {

@@ -60,7 +60,9 @@ TEST(CheckCommand, PrintsFindingsAndExitsWithTheWorstStatus) {
        unreadable +
            ":33: the editor cannot read colour 1: '245 245 245' is not a valid integer value\n" +
            unreadable + ":35: the editor cannot read colour 3: '' is not a valid integer value\n" +
-           unreadable + ":143: pair 1 names colour 7, which the game's 4 colours do not include\n",
+           unreadable +
+           ":143: the second number of pair 1 names colour 7, which the game's 4 colours do not "
+           "include\n",
        ""},
       // The load's error is printed whole, past a NUL byte it quotes.
       {{nul},

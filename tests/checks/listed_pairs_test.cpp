@@ -25,13 +25,13 @@ TEST(AddListedPairFinding, TellsWhereTheEditorsPairsPartFromTheGames) {
       {"admiral, 34,34, 35,35", {}},
       {"admiral,34,34,35,35", {}},
       {"admiral, +7,007", {}},
-      {"cheetah 35,31, 21,31", {"the editor takes 31,21 for pair 1 here, the game reads 35,31"}},
-      {"bus, 62,1 75,1, 3,4", {"the editor takes 62,1 75 for pair 1 here, the game reads 62,1"}},
-      {"bus, 1,2, 62,1 75,1", {"the editor takes 62,1 75 for pair 2 here, the game reads 62,1"}},
+      {"cheetah 35,31, 21,31", {"the editor takes '31,21' for pair 1 here, the game reads 35,31"}},
+      {"bus, 62,1 75,1, 3,4", {"the editor takes '62,1 75' for pair 1 here, the game reads 62,1"}},
+      {"bus, 1,2, 62,1 75,1", {"the editor takes '62,1 75' for pair 2 here, the game reads 62,1"}},
       {"bus, 1,2, 3,", {"the editor takes 2 pairs from this line, the game reads 1"}},
       {"bus, 5 6,",
-       {"the editor takes 5 6 and no second number for pair 1 here, the game reads 5,6"}},
-      {"bus, 1,2 3,4 5,6", {"the editor takes 1,2 3 for pair 1 here, the game reads 1,2"}},
+       {"the editor takes '5 6' and no second number for pair 1 here, the game reads 5,6"}},
+      {"bus, 1,2 3,4 5,6", {"the editor takes '1,2 3' for pair 1 here, the game reads 1,2"}},
       {"bus 1 2 3 4", {"the editor takes 0 pairs from this line, the game reads 2"}},
       // Told by the ignored-pairs finding already.
       {"bus, 1,2, red,3, 4,5", {}},
@@ -39,7 +39,7 @@ TEST(AddListedPairFinding, TellsWhereTheEditorsPairsPartFromTheGames) {
       // A word after every pair is only a comment to the game; the editor
       // keeps it in the last field unless a comma sets it apart.
       {"bus, 1,2, red", {}},
-      {"bus, 1,2 # red", {"the editor takes 1,2 # red for pair 1 here, the game reads 1,2"}},
+      {"bus, 1,2 # red", {"the editor takes '1,2 # red' for pair 1 here, the game reads 1,2"}},
   };
   for (const auto& [line, texts] : cases) {
     SCOPED_TRACE(line);

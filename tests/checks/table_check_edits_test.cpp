@@ -13,10 +13,10 @@
 #include "checks/load_for_check.h"
 #include "checks/table_check.h"
 #include "document/editor_error.h"
+#include "document/table_reading.h"
 #include "editing/combinations.h"
 #include "editing/palette_colors.h"
 #include "editing/sample_table.h"
-#include "editing/vehicle_table.h"
 
 namespace tintwright {
 namespace {
@@ -33,7 +33,7 @@ void ExpectSameAsAFreshCheck(const TableCheck& kept, const EditorState& state, i
   TableCheck fresh;
   fresh.Reload(state);
   EXPECT_EQ(kept.Findings(), fresh.Findings());
-  EXPECT_EQ(kept.AnotherGame(), fresh.AnotherGame());
+  EXPECT_EQ(kept.ForOtherGame(), fresh.ForOtherGame());
   EXPECT_EQ(kept.VehicleAt(state.document, line), fresh.VehicleAt(state.document, line));
 }
 

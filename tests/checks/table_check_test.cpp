@@ -34,7 +34,7 @@ TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
       {CheckFixture("short-gap.dat"),
        {{35,
          "a colour added now goes in here, announced as 3; the game numbers it 3 and moves its "
-         "colour 3 to 4"},
+         "colour 3 to 4, so in the game vehicles painted 3 get the new colour"},
         {39, "the editor counts 3 colours before this line, the game reads 4"}}},
       {CheckFixture("long-gap.dat"),
        {{36, "the editor cannot read colour 4: 'end' is not a valid integer value"},
@@ -44,12 +44,16 @@ TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
         {41, "the editor counts 5 colours before this line, the game reads 4"}}},
       {CheckFixture("early-col.dat"),
        {{32, "the editor reads colour 0 from this line, the game from line 30"},
-        {36, "a colour added now goes in here, announced as 4; the game numbers it 6"},
+        {36,
+         "a colour added now goes in here, announced as 4; the game numbers it 6, so a pair "
+         "naming 4 does not show it in the game"},
         {40, "the editor counts 4 colours before this line, the game reads 6"}}},
       {CheckFixture("unreadable-colours.dat"),
        {{33, "the editor cannot read colour 1: '245 245 245' is not a valid integer value"},
         {35, "the editor cannot read colour 3: '' is not a valid integer value"},
-        {143, "pair 1 names colour 7, which the game's 4 colours do not include"}}},
+        {143,
+         "the second number of pair 1 names colour 7, which the game's 4 colours do not "
+         "include"}}},
       {CheckFixture("vehicle-order.dat"),
        {{45, "the editor takes this line for 'banshee', but it names 'bobcat'"},
         {52, "the editor takes this line for 'bobcat', but it names 'banshee'"}}},
@@ -62,8 +66,11 @@ TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
        {{41, "the game reads 8 of the 10 pairs on this line and ignores pairs 9 to 10"},
         {55, "the game stops reading at 'two' and ignores pairs 2 to 3"}}},
       {CheckFixture("missing-colours.dat"),
-       {{43, "pair 1 names colour 4, which the game's 4 colours do not include"},
-        {43, "pair 2 names colour -1, which the game's 4 colours do not include"}}},
+       {{43,
+         "the second number of pair 1 names colour 4, which the game's 4 colours do not include"},
+        {43,
+         "the first number of pair 2 names colour -1, which the game's 4 colours do not "
+         "include"}}},
       {CheckFixture("no-col.dat"),
        {{1, "no line opens a colour section ('col'): the game reads no colours"}}},
       {CheckFixture("no-car.dat"),
@@ -72,10 +79,10 @@ TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
       // Lines the game and the editor split differently; a word after the
       // last pair is only a comment to the game.
       {CheckFixture("modder-lines.dat"),
-       {{55, "the editor takes 2,1 3 for pair 1 here, the game reads 2,1"},
-        {58, "the editor takes 1,2 for pair 1 here, the game reads 3,1"},
+       {{55, "the editor takes '2,1 3' for pair 1 here, the game reads 2,1"},
+        {58, "the editor takes '1,2' for pair 1 here, the game reads 3,1"},
         {61, "the editor takes 2 pairs from this line, the game reads 1"},
-        {62, "the editor takes 2,3 for pair 1 here, the game reads 1,2"}}},
+        {62, "the editor takes '2,3' for pair 1 here, the game reads 1,2"}}},
       {CheckFixture("nul-colour.dat"),
        {{33, "the editor cannot read colour 1: '1\0002' is not a valid integer value"s}}},
   };
@@ -85,31 +92,32 @@ TEST(CheckTable, ListsWhereTheEditorAndTheGameReadAFixtureDifferently) {
   }
 }
 
+struct OtherGameCase {
+  std::string path;
+  PrintedFinding leading;
+};
+
 // Most of the lines after "car" name vehicles this game does not have: one
-// finding says so first, and the lines' own findings follow it.
-TEST(CheckTable, SaysFirstWhenATableIsOfAnotherGame) {
-  const std::vector<PrintedFinding> findings =
-      Printed(CheckTable(LoadForCheck(CheckFixture("another-game.dat"))));
-  ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings.front(),
-            (PrintedFinding{1,
-                            "the table appears to be for another game: 3 of the lines the editor "
-                            "takes for the box's 103 vehicles name a vehicle of this game"}));
-  const std::vector<PrintedFinding> expected_among = {
-      {41, "the editor takes this line for 'admiral', but it names 'zufika'"},
-      {104, "the editor takes this line for 'pony', but the game reads no vehicle here"},
-      {106, "the editor takes this line for 'rancher', but it names 'dapofi'"},
-      {111, "the table ends here: the editor has no line for 'regina' to 'zebra'"},
+// finding says so, and stands for all the lines' own. The later game's
+// table (128 colours from line 6, pairs, then sets of four) is such a table.
+TEST(CheckTable, SaysOnceWhenATableIsOfAnotherGame) {
+  const std::vector<OtherGameCase> cases = {
+      {CheckFixture("another-game.dat"),
+       {1,
+        "the table appears to be for another game: 3 of the lines the editor takes for its 103 "
+        "vehicles name a vehicle of this game; the 72 findings on its lines are left out"}},
+      {CheckFixture("later-game.dat"),
+       {1,
+        "the table appears to be for another game: 34 of the lines the editor takes for its 103 "
+        "vehicles name a vehicle of this game; the 122 findings on its lines are left out"}},
   };
-  for (const PrintedFinding& finding : expected_among) {
-    EXPECT_NE(std::ranges::find(findings, finding), findings.end()) << finding.text;
+  for (const auto& [path, leading] : cases) {
+    SCOPED_TRACE(path);
+    TableCheck check;
+    check.Reload(LoadForCheck(path));
+    EXPECT_TRUE(check.ForOtherGame());
+    EXPECT_EQ(Printed(check.Findings()), std::vector<PrintedFinding>{leading});
   }
-  // 'landstal' stands on a line of another vehicle, but names one of this game.
-  EXPECT_NE(
-      std::ranges::find(findings, PrintedFinding{51,
-                                                 "the editor takes this line for 'bloodrb', but "
-                                                 "it names 'landstal'"}),
-      findings.end());
 }
 
 struct NamingCase {
@@ -148,19 +156,57 @@ TEST(CheckTable, NamesTheVehicleTheGameReadsOnALine) {
   }
 }
 
+struct PairColorsCase {
+  std::string text;
+  std::vector<std::string> findings;
+};
+
+// The four colours of clean.dat against pairs as modders write them: each
+// pair and colour outside the palette once, saying which of the two numbers
+// names it.
+TEST(CheckTable, NamesWhichNumberOfAPairNamesAMissingColour) {
+  constexpr int kAdmiralLine = 40;
+  const std::string rest = ", which the game's 4 colours do not include";
+  const std::vector<PairColorsCase> cases = {
+      {"admiral, 3,3", {}},
+      {"admiral, 99,99", {"both numbers of pair 1 name colour 99" + rest}},
+      {"admiral, 0,1, 99,98",
+       {"the first number of pair 2 names colour 99" + rest,
+        "the second number of pair 2 names colour 98" + rest}},
+      {"admiral, 4,1, 1,-1",
+       {"the first number of pair 1 names colour 4" + rest,
+        "the second number of pair 2 names colour -1" + rest}},
+      // The game's name ends at the blank, the editor's at the comma.
+      {"admiral 0,9 9",
+       {"the second number of pair 1 names colour 9" + rest,
+        "the editor takes 0 pairs from this line, the game reads 1"}},
+  };
+  for (const auto& [text, findings] : cases) {
+    SCOPED_TRACE(text);
+    EditorState state = LoadForCheck(CheckFixture("clean.dat"));
+    state.document.PutLine(kAdmiralLine, text);
+    std::vector<PrintedFinding> expected;
+    for (const std::string& finding : findings) expected.push_back({kAdmiralLine + 1, finding});
+    EXPECT_EQ(Printed(CheckTable(state)), expected);
+  }
+}
+
 // The earlier game's table (`col` on its first line, which the load
 // overwrites with the header, and 55 vehicle lines, some named as in this
-// game) gets one finding for all its vehicle lines.
+// game) gets one finding for all its lines, and one for the lost "col".
 TEST(CheckTable, SaysOnceWhenATableIsOfTheEarlierGame) {
   TableCheck check;
   check.Reload(LoadForCheck(CheckFixture("earlier-game.dat")));
-  EXPECT_TRUE(check.AnotherGame());
+  EXPECT_TRUE(check.ForOtherGame());
   EXPECT_EQ(Printed(check.Findings()),
             (std::vector<PrintedFinding>{
                 {1,
                  "the table appears to be for an earlier game of the series: 24 of its 55 "
-                 "vehicle lines name a vehicle of this game, which has 103"},
-                {1, "no line opens a colour section ('col'): the game reads no colours"},
+                 "vehicle lines name a vehicle of this game, which has 103; the 57 findings on "
+                 "its lines are left out"},
+                {1,
+                 "the editor writes its header line over line 1, where the colours below need "
+                 "'col': the game then reads no colours"},
             }));
 }
 
@@ -183,7 +229,7 @@ TEST(CheckTable, TakesNoShortenedTableOfThisGameForTheEarlierGames) {
       }
       TableCheck check;
       check.Reload(state);
-      EXPECT_FALSE(check.AnotherGame());
+      EXPECT_FALSE(check.ForOtherGame());
       const std::vector<Finding> findings = check.Findings();
       ASSERT_FALSE(findings.empty());
       EXPECT_NE(findings.front().line, 1) << FindingText(findings.front());

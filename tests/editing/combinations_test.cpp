@@ -7,9 +7,9 @@
 
 #include <optional>
 
+#include "document/table_reading.h"
 #include "editing/sample_table.h"
 #include "editing/scripted_prompts.h"
-#include "editing/vehicle_table.h"
 #include "error_message.h"
 
 namespace tintwright {

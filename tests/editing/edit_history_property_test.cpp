@@ -15,12 +15,12 @@
 
 #include "document/document_file.h"
 #include "document/palette.h"
+#include "document/table_reading.h"
 #include "editing/combinations.h"
 #include "editing/edit_history.h"
 #include "editing/palette_colors.h"
 #include "editing/sample_table.h"
 #include "editing/scripted_prompts.h"
-#include "editing/vehicle_table.h"
 #include "temp_folder.h"
 
 namespace tintwright {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_file.h"
+#include "document/table_reading.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
 #include "editing/palette_colors.h"

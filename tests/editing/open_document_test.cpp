@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/table_reading.h"
 #include "editing/combinations.h"
 #include "editing/sample_table.h"
 #include "editing/scripted_prompts.h"

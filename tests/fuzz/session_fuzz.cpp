@@ -18,10 +18,10 @@
 #include "document/document_file.h"
 #include "document/editor_error.h"
 #include "document/fixed_texts.h"
+#include "document/table_reading.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
 #include "editing/palette_colors.h"
-#include "editing/vehicle_table.h"
 #include "fuzz_input.h"
 #include "one_text.h"
 

@@ -57,7 +57,7 @@ class WindowTableCheckTest : public QObject {
     QVERIFY(TableStatus(window).text().contains("Расхождений: 2"));
     const QStringList details = TableStatus(window).toolTip().split('\n');
     QCOMPARE(details.size(), 2);
-    QVERIFY2(details[0].startsWith("строка 41: the game reads 8 of the 10 pairs"),
+    QVERIFY2(details[0].startsWith("строка 41: игра читает только 8 из 10 комбинаций"),
              qPrintable(details[0]));
 
     window.TypeVehicle("adm");
@@ -72,14 +72,22 @@ class WindowTableCheckTest : public QObject {
     }
   }
 
+  // One finding, in Russian, stands for all the lines of another game's
+  // table, the later game's among them.
   void ATableOfAnotherGameIsSaidToBeOne() {
-    WindowHarness window;
-    window.Load(Fixture("checks/another-game.dat"));
-    const QString message = TableStatus(window).text();
-    QVERIFY2(message.startsWith("Похоже, это таблица другой игры. Расхождений: "),
-             qPrintable(message));
-    QVERIFY(TableStatus(window).toolTip().startsWith(
-        "строка 1: the table appears to be for another game"));
+    for (const char* fixture : {"checks/another-game.dat", "checks/later-game.dat"}) {
+      WindowHarness window;
+      window.Load(Fixture(fixture));
+      const QString message = TableStatus(window).text();
+      QVERIFY2(message ==
+                   "Похоже, это таблица другой игры. Расхождений: 1 (подробности в "
+                   "подсказке).",
+               qPrintable(message));
+      const QString details = TableStatus(window).toolTip();
+      QVERIFY2(details.startsWith("строка 1: похоже, таблица от другой игры") &&
+                   details.endsWith("здесь не перечислены") && !details.contains('\n'),
+               qPrintable(details));
+    }
   }
 
   // Both lines list the pair 1,2, but the game reads no vehicle from the

@@ -214,8 +214,7 @@ class WindowTableWindowsTest : public QObject {
     const QTableView& rows = *PaletteTable(unreadable);
     QCOMPARE(Cell(rows, 1, 1), QString("не читается"));
     QCOMPARE(Cell(rows, 1, 8),
-             QString("редактор не может прочесть цвет 1: '245 245 245' is not a valid integer "
-                     "value"));
+             QString("редактор не может прочесть цвет 1: «245 245 245» — не целое число"));
   }
 
   // Adding a colour shows its row at once; deleting it removes the row.
@@ -281,7 +280,7 @@ class WindowTableWindowsTest : public QObject {
     QCOMPARE(table.model()->rowCount(), 2);
     QCOMPARE(Cell(table, 0, 0), QString("41"));
     QCOMPARE(Cell(table, 0, 1),
-             QString("игра читает из 10 комбинаций этой строки только 8 и пропускает комбинации "
+             QString("игра читает только 8 из 10 комбинаций этой строки и пропускает комбинации "
                      "с 9 по 10"));
 
     DoubleClickRow(table, 1);
@@ -325,7 +324,8 @@ class WindowTableWindowsTest : public QObject {
     QVERIFY(FindingsWindowOf(window)->isVisible());
     QCOMPARE(FindingsTable(window)->model()->rowCount(), 3);
     QCOMPARE(Cell(*FindingsTable(window), 1, 1),
-             QString("комбинация 2 называет цвет -1, которого нет среди цветов игры (их 4)"));
+             QString("второе число комбинации 2 называет цвет -1, которого нет среди 4 цветов "
+                     "игры"));
   }
 };
 

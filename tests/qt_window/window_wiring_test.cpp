@@ -74,7 +74,7 @@ class WindowWiringTest : public QObject {
     QCOMPARE(window.dialogs.errors.size(), 1);
     QVERIFY2(TableStatus(window).text().startsWith("Игра читает таблицу иначе, чем редактор."),
              qPrintable(TableStatus(window).text()));
-    QVERIFY2(TableStatus(window).toolTip().contains("the editor cannot read colour 3"),
+    QVERIFY2(TableStatus(window).toolTip().contains("строка 35: редактор не может прочесть цвет 3"),
              qPrintable(TableStatus(window).toolTip()));
   }
 
@@ -212,8 +212,7 @@ class WindowWiringTest : public QObject {
                             {{"car\r\nzufika, 0,1, 2,3", "car\r\n# zufika, 0,1, 2,3"}}));
     QVERIFY2(TableStatus(window).text().startsWith("Похоже, это таблица другой игры."),
              qPrintable(TableStatus(window).text()));
-    QVERIFY2(TableStatus(window).toolTip().startsWith(
-                 "строка 1: the table appears to be for another game"),
+    QVERIFY2(TableStatus(window).toolTip().startsWith("строка 1: похоже, таблица от другой игры"),
              qPrintable(TableStatus(window).toolTip()));
   }
 };

@@ -59,9 +59,14 @@ TEST(ReadPaletteRows, ReadsEveryColourTheEditorCounts) {
        true,
        {{0, 0x000000, "black", true, ""},
         {1, std::nullopt, "broken", true,
-         Windows1251FromUtf8("редактор не может прочесть цвет 1: ") +
-             "'red' is not a valid integer value"},
+         Windows1251FromUtf8("редактор не может прочесть цвет 1: «red» — не целое число")},
         {2, 0x00FF2C, "wraps", true, ""}}},
+      {"a line that lacks a field",
+       {"0,0,0 # 0 black", "5,"},
+       true,
+       {{0, 0x000000, "black", true, ""},
+        {1, std::nullopt, "", true,
+         Windows1251FromUtf8("редактор не может прочесть цвет 1: в строке не хватает чисел")}}},
   };
   for (const auto& [name, palette, with_car, rows] : cases) {
     SCOPED_TRACE(name);
@@ -89,17 +94,19 @@ TEST(ReadPaletteRows, TellsTheGamesColoursFromAddedOnes) {
 TEST(ReadPaletteRows, TakesTheFindingsOfItsOwnLines) {
   const EditorState state = TableOf({"1,2,3", "4,5,6"}, {});
   const std::vector<Finding> findings = {
-      {1, found::NoColorSection{}},         {32, found::ColorOnOtherLine{0, 30}},
-      {33, found::UnreadableColor{1, "x"}}, {33, found::ColorCount{1, 2}},
+      {1, found::NoColorSection{}},
+      {32, found::ColorOnOtherLine{0, 30}},
+      {33, found::UnreadableColor{1, "'x' is not a valid integer value", "x"}},
+      {33, found::ColorCount{1, 2}},
       {34, found::NewColorUnread{2}},
   };
   const std::vector<PaletteRow> rows = ReadPaletteRows(state, findings);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].finding, Windows1251FromUtf8("редактор читает цвет 0 из этой строки, игра — "
-                                                 "из строки 30"));
+  EXPECT_EQ(rows[0].finding, Windows1251FromUtf8("редактор читает цвет 0 из этой строки, а игра "
+                                                 "— из строки 30"));
   EXPECT_EQ(rows[1].finding,
-            Windows1251FromUtf8("редактор не может прочесть цвет 1: x; цветов до этой строки у "
-                                "редактора: 1, у игры: 2"));
+            Windows1251FromUtf8("редактор не может прочесть цвет 1: «x» — не целое число; до этой "
+                                "строки редактор насчитывает 1 цвет, а игра — 2"));
 }
 
 struct CommentCase {

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "document/windows1251.h"
-
 namespace tintwright {
 namespace {
 
@@ -32,12 +30,6 @@ TEST(StatusSummary, SaysWhetherAndWhereTheGameReadsOtherwise) {
     SCOPED_TRACE(finding_count);
     EXPECT_EQ(StatusSummary(finding_count, another_game), summary);
   }
-}
-
-TEST(FindingLine, NamesTheLineAndKeepsTheFilesBytes) {
-  EXPECT_EQ(FindingLine({41, found::OtherVehicle{"admiral", "\xCC\xE0\xF8\xE8\xED\xE0"}}),
-            Windows1251FromUtf8("строка 41: the editor takes this line for 'admiral', but it "
-                                "names 'Машина'"));
 }
 
 }  // namespace

@@ -6,7 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
+#include "document/editor_state.h"
+#include "document/line_index.h"
+
+// The editor's reading of the vehicle lines, which every part that speaks of
+// them shares: which line is which vehicle of the box, and the pairs a
+// vehicle line lists. It goes by the "car" line and fixed distances only.
 namespace tintwright {
 
 // The vehicles of the game in the order of their lines after "car": vehicle
@@ -38,5 +45,27 @@ inline constexpr std::array<std::string_view, 103> GameVehicleNames = [] {
   names[PcjVehicle] = "pcj600";
   return names;
 }();
+
+// The vehicle box's item index when no vehicle is chosen.
+inline constexpr int NoVehicle = -1;
+
+// Whether the vehicle box's item index names a vehicle of VehicleTable.
+bool IsVehicle(int chosen_vehicle);
+
+// The line of vehicle i of the vehicle box: the lines after "car" follow the
+// box's order.
+inline int LineOfVehicle(const EditorState& state, int chosen_vehicle) {
+  return AddToLine(chosen_vehicle, AddToLine(state.CarLine, 1));
+}
+
+// The editor's rows for a vehicle line: its comma-separated fields after the
+// name, two by two, one row for every two commas (an odd last comma is left
+// over). A line that ends in a comma has no field after it, so its last row
+// has no second number.
+std::vector<CombinationRow> PairRows(std::string_view line);
+
+// Whether the line's commas come in twos, so that the combination list shows
+// its PairRows; a line with an odd number of them lists no rows at all.
+bool ListsPairs(std::string_view line);
 
 }  // namespace tintwright
