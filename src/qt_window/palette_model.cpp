@@ -42,6 +42,8 @@ QString UsersTip(const std::vector<int>& vehicles) {
 
 }  // namespace
 
+QString PaletteModel::OriginText(bool game_color) { return game_color ? "из игры" : "добавлен"; }
+
 void PaletteModel::SetRows(std::vector<PaletteRow> rows, ColorUsers users,
                            const std::string& typed) {
   beginResetModel();
@@ -113,7 +115,7 @@ QVariant PaletteModel::data(const QModelIndex& index, int role) const {
     case Comment:
       return ToScreen(row.comment);
     case Origin:
-      return row.game_color ? "из игры" : "добавлен";
+      return OriginText(row.game_color);
     case Users:
       return static_cast<int>(users_.VehiclesOf(row.number).size());
     case FindingText:
