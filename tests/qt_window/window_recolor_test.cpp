@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "document/palette.h"
 #include "editing/vehicle_table.h"
 #include "qt_test_main.h"
+#include "qt_window/palette_model.h"
 #include "window_harness.h"
 #include "window_rules/pair_chips.h"
 #include "window_rules/palette_rows.h"
@@ -255,6 +257,33 @@ class WindowRecolorTest : public QObject {
     QTRY_COMPARE(window.Vehicles()->currentIndex(), kBanshee);
     QVERIFY(window.Rows().contains("14|14"));
     QVERIFY(window.dialogs.errors.isEmpty());
+  }
+
+  // The row under the cursor shows its colour untinted by the selection;
+  // the origin column shows its longer word whole; the window, like the
+  // findings window, lies wholly on the screen.
+  void ThePaletteWindowShowsItsColumnsWholeOnTheScreen() {
+    WindowHarness window;
+    QVERIFY(ShowsColor14(window));
+    QVERIFY(OpenPaletteFrom(window, "Panel1"));
+    QTableView& table = *PaletteTable(window);
+    QVERIFY(table.selectionModel()->isRowSelected(14, {}));
+    const QRect swatch = table.visualRect(table.model()->index(14, PaletteModel::Swatch));
+    const QImage cell = table.viewport()->grab(swatch).toImage();
+    int run = 0;
+    for (int x = 0; x < cell.width() && run < 3; ++x) {
+      run = cell.pixelColor(x, cell.height() / 2) == ScreenColor(kColor14) ? run + 1 : 0;
+    }
+    QCOMPARE(run, 3);
+    const int origin = table.fontMetrics().horizontalAdvance("добавлен");
+    QVERIFY(table.columnWidth(PaletteModel::Origin) > origin + 8);
+
+    const QRect screen = window.form->screen()->availableGeometry();
+    QVERIFY(screen.contains(PaletteWindowOf(window)->frameGeometry()));
+    QVERIFY(Activated(window.form.get()));
+    QTest::keyClick(window.List(), Qt::Key_F8);
+    QTRY_VERIFY(window.Find("FindingsWindow")->isVisible());
+    QVERIFY(screen.contains(window.Find("FindingsWindow")->frameGeometry()));
   }
 
   // Every cell shows its palette colour's chip; a greyed row's chips are
