@@ -4,6 +4,7 @@
 #include "qt_window/palette_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -83,13 +84,8 @@ PaletteWindow::PaletteWindow(QWidget* owner)
                          fontMetrics().averageCharWidth() * kCommentCharacters + 16);
   table_->setColumnWidth(PaletteModel::Swatch, 48);
   table_->installEventFilter(this);
-  table_->setContextMenuPolicy(Qt::CustomContextMenu);
+  table_->viewport()->installEventFilter(this);
   connect(table_, &QTableView::activated, this, [this] { ChooseCurrent(); });
-  connect(table_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
-    const QModelIndex row = table_->indexAt(at);
-    if (row.isValid()) table_->setCurrentIndex(row);
-    OpenRowMenu(table_->viewport()->mapToGlobal(at));
-  });
   connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { emit CurrentChanged(CurrentNumber()); });
 
@@ -123,10 +119,7 @@ void PaletteWindow::SetUpKeys() {
   auto* recolor_key = new QShortcut(QKeySequence(kRecolorKey), this);
   connect(recolor_key, &QShortcut::activated, this, &PaletteWindow::AskRecolor);
   auto* menu_key = new QShortcut(kMenuKey, this);
-  connect(menu_key, &QShortcut::activated, this, [this] {
-    const QRect row = table_->visualRect(table_->currentIndex());
-    OpenRowMenu(table_->viewport()->mapToGlobal(row.isValid() ? row.bottomLeft() : QPoint()));
-  });
+  connect(menu_key, &QShortcut::activated, this, &PaletteWindow::OpenRowMenuAtCursor);
 }
 
 int PaletteWindow::WidthForColumns() const {
@@ -188,6 +181,24 @@ void PaletteWindow::AskRecolor() {
   if (number && recolor_action_.enabled) emit RecolorAsked(*number);
 }
 
+void PaletteWindow::OpenRowMenuAtCursor() {
+  const QRect row = table_->visualRect(table_->currentIndex());
+  OpenRowMenu(table_->viewport()->mapToGlobal(row.isValid() ? row.bottomLeft() : QPoint()));
+}
+
+// The mouse's menu belongs to the row under it, which becomes the current
+// one; the keyboard's to the current row, wherever the toolkit would put it.
+bool PaletteWindow::RowMenuEvent(const QContextMenuEvent& event) {
+  if (event.reason() != QContextMenuEvent::Mouse) {
+    OpenRowMenuAtCursor();
+    return true;
+  }
+  const QModelIndex row = table_->indexAt(table_->viewport()->mapFromGlobal(event.globalPos()));
+  if (row.isValid()) table_->setCurrentIndex(row);
+  OpenRowMenu(event.globalPos());
+  return true;
+}
+
 // Shown without waiting for it, so the window goes on as the user picks.
 void PaletteWindow::OpenRowMenu(QPoint where) {
   const auto number = CurrentNumber();
@@ -215,8 +226,12 @@ void PaletteWindow::OpenRowMenu(QPoint where) {
 }
 
 // The filter line moves the table's cursor; typing in the table goes on in
-// the filter line.
+// the filter line. The table's context menus are the rows'.
 bool PaletteWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu &&
+      (watched == table_ || watched == table_->viewport())) {
+    return RowMenuEvent(static_cast<QContextMenuEvent&>(*event));
+  }
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   auto& key = static_cast<QKeyEvent&>(*event);
   if (watched == filter_ && MovesThroughRows(key.key())) {

@@ -10,6 +10,7 @@
 #include "qt_window/palette_model.h"
 #include "window_rules/palette_actions.h"
 
+class QContextMenuEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -55,8 +56,11 @@ class PaletteWindow : public QWidget {
   void PutCursorOn(std::optional<int> view_row);
   void ChooseCurrent();
   void AskRecolor();
-  // The current row's context menu at `where` on the screen.
+  // The current row's context menu at `where` on the screen, or below the
+  // row.
   void OpenRowMenu(QPoint where);
+  void OpenRowMenuAtCursor();
+  bool RowMenuEvent(const QContextMenuEvent& event);
   void SetUpKeys();
   // The width that shows every column whole, from the headings and the
   // fixed texts, not from the rows.

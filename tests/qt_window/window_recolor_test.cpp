@@ -247,6 +247,19 @@ class WindowRecolorTest : public QObject {
     ClickAction(*menu, QString::fromLatin1(VehicleTable[static_cast<std::size_t>(second)].data()));
     QTRY_COMPARE(window.Vehicles()->currentIndex(), second);
 
+    // The menu key, in the table, opens the current row's menu wherever the
+    // platform points it.
+    GoToColor(window, 14);
+    QTableView& table = *PaletteTable(window);
+    table.setFocus();
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, table.viewport()->rect().center(),
+                               table.viewport()->mapToGlobal(table.viewport()->rect().center()));
+    QApplication::sendEvent(&table, &menu_key);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCOMPARE(PaletteCell(window, table.currentIndex().row(), 0), QString("14"));
+    QVERIFY(ActionNamed(*qobject_cast<QMenu*>(QApplication::activePopupWidget()), "banshee"));
+    QApplication::activePopupWidget()->close();
+
     GoToColor(window, 14);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
