@@ -106,9 +106,9 @@ class TForm1 : public QMainWindow {
   // Asks for a new colour for palette colour `number` and recolours it.
   void RecolorColor(int number);
   void ShowRecolorAction();
-  // The pair list's chips, and the swatches that show the colour on
-  // `edited_line` when it is a palette line, after the palette changed.
-  void FollowPalette(std::optional<int> edited_line);
+  // The pair list's chips after the palette changed, and the swatches that
+  // show the colour whose line was rewritten in place, if one was.
+  void FollowPalette(std::optional<int> recolored);
 
   std::unique_ptr<Ui::TForm1> ui_;
   QLabel* table_status_;

@@ -126,11 +126,10 @@ void TForm1::RecolorColor(int number) {
 // a swatch that shows that colour by its number shows it anew. (A colour
 // added or deleted moves the numbers, and the swatches keep what they show
 // until a number is picked again.)
-void TForm1::FollowPalette(std::optional<int> edited_line) {
+void TForm1::FollowPalette(std::optional<int> recolored) {
   ui_->ListView1->viewport()->update();
-  if (!edited_line) return;
-  const int number = *edited_line - PaletteFirstLine;
-  if (number < 0 || static_cast<std::size_t>(number) >= state_.Palette.size()) return;
+  if (!recolored || static_cast<std::size_t>(*recolored) >= state_.Palette.size()) return;
+  const int number = *recolored;
   for (ColorSwatch* swatch : {ui_->Panel1, ui_->Panel2}) {
     if (swatch->ShownNumber() == number) {
       swatch->SetColor(state_.Palette[static_cast<std::size_t>(number)], number);
