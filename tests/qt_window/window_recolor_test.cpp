@@ -273,7 +273,8 @@ class WindowRecolorTest : public QObject {
   }
 
   // The row under the cursor shows its colour untinted by the selection;
-  // the origin column shows its longer word whole; the window, like the
+  // the origin column shows its longer word whole, the comment column the
+  // sample's longest comment; the window, like the
   // findings window, lies wholly on the screen.
   void ThePaletteWindowShowsItsColumnsWholeOnTheScreen() {
     WindowHarness window;
@@ -290,6 +291,10 @@ class WindowRecolorTest : public QObject {
     QCOMPARE(run, 3);
     const int origin = table.fontMetrics().horizontalAdvance("добавлен");
     QVERIFY(table.columnWidth(PaletteModel::Origin) > origin + 8);
+    const int comment =
+        table.fontMetrics().horizontalAdvance(PaletteCell(window, 5, PaletteModel::Comment));
+    QCOMPARE(PaletteCell(window, 5, PaletteModel::Comment), QString("temple curtain purple"));
+    QVERIFY(table.columnWidth(PaletteModel::Comment) > comment + 8);
 
     const QRect screen = window.form->screen()->availableGeometry();
     QVERIFY(screen.contains(PaletteWindowOf(window)->frameGeometry()));
