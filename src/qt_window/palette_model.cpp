@@ -58,6 +58,15 @@ void PaletteModel::SetUsers(ColorUsers users) {
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, Columns - 1));
 }
 
+void PaletteModel::SetRow(PaletteRow row) {
+  const auto number = static_cast<std::size_t>(row.number);
+  if (number >= rows_.size()) return;
+  rows_[number] = std::move(row);
+  if (const auto shown = ViewRowOf(static_cast<int>(number))) {
+    emit dataChanged(index(*shown, 0), index(*shown, Columns - 1));
+  }
+}
+
 std::optional<int> PaletteModel::Filter(const std::string& typed) {
   beginResetModel();
   view_ = FilterPalette(rows_, typed);

@@ -29,6 +29,9 @@ class PaletteModel : public QAbstractTableModel {
   void SetRows(std::vector<PaletteRow> rows, ColorUsers users, const std::string& typed);
   // After a pair edit, which changes who uses a colour and nothing else.
   void SetUsers(ColorUsers users);
+  // After a recolour, which changes that colour's row and no other; its
+  // comment, which the filter looks at, stays.
+  void SetRow(PaletteRow row);
   // Returns the view's row to put the cursor on, if any.
   std::optional<int> Filter(const std::string& typed);
 

@@ -35,6 +35,7 @@ class PaletteWindow : public QWidget {
   // The palette changed while the window is open.
   void ShowRows(std::vector<PaletteRow> rows, ColorUsers users);
   void ShowUsers(ColorUsers users);
+  void ShowRow(PaletteRow row) { model_.SetRow(std::move(row)); }
 
   // The colour under the cursor, none while no row is shown.
   std::optional<int> CurrentNumber() const;

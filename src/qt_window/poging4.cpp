@@ -238,8 +238,10 @@ void TForm1::ShowTableStatus(std::optional<int> edited_line) {
   }
   const bool palette_line = edited_line && *edited_line >= PaletteFirstLine &&
                             *edited_line < PaletteFirstLine + state_.PaletteCount;
-  RefreshTableWindows(!edited_line || palette_line);
-  FollowPalette(palette_line ? std::optional<int>(*edited_line - PaletteFirstLine) : std::nullopt);
+  const auto recolored =
+      palette_line ? std::optional<int>(*edited_line - PaletteFirstLine) : std::nullopt;
+  RefreshTableWindows(!edited_line, recolored);
+  FollowPalette(recolored);
   // An undo can take the text back to the start-up text, whose bar was empty.
   if (state_.document == LineDocument::FromText(PlaceholderText())) {
     table_status_->clear();

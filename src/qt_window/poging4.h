@@ -94,8 +94,9 @@ class TForm1 : public QMainWindow {
   // Double clicks on the swatches, clicks on the status, the number field
   // last focused, and F4 left to the vehicle box; true when taken here.
   bool TableWindowsEvent(QObject* watched, QEvent* event);
-  // After a load or an edit; false when the palette lines are as they were.
-  void RefreshTableWindows(bool palette_lines_changed);
+  // After a load or an edit: `palette_lines_changed` false when the palette
+  // lines are as they were, but for the line of colour `recolored`.
+  void RefreshTableWindows(bool palette_lines_changed, std::optional<int> recolored);
   void OpenPalette(QLineEdit& field);
   void OpenFindings();
   // Puts a colour number into a number field as if typed there.

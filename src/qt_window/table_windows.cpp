@@ -86,13 +86,16 @@ bool TForm1::TableWindowsEvent(QObject* watched, QEvent* event) {
   return false;
 }
 
-void TForm1::RefreshTableWindows(bool palette_lines_changed) {
+void TForm1::RefreshTableWindows(bool palette_lines_changed, std::optional<int> recolored) {
   if (palette_window_->isVisible()) {
     if (palette_lines_changed) {
       palette_window_->ShowRows(ReadPaletteRows(state_, table_check_.Findings()),
                                 ColorUsers::Of(state_));
     } else {
       palette_window_->ShowUsers(ColorUsers::Of(state_));
+      if (recolored) {
+        palette_window_->ShowRow(ReadPaletteRow(state_, table_check_.Findings(), *recolored));
+      }
     }
   }
   if (findings_window_->isVisible()) findings_window_->ShowFindings(table_check_.Findings());

@@ -100,6 +100,10 @@ TEST(ReadPaletteRows, TakesTheFindingsOfItsOwnLines) {
   EXPECT_EQ(rows[1].finding,
             Windows1251FromUtf8("редактор не может прочесть цвет 1: x; цветов до этой строки у "
                                 "редактора: 1, у игры: 2"));
+  // One row read alone is the same row.
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_EQ(ReadPaletteRow(state, findings, n), rows[static_cast<std::size_t>(n)]) << n;
+  }
 }
 
 struct CommentCase {
