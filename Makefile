@@ -44,7 +44,8 @@ deps:
 # dots per inch being 100).
 SCALES ?= 150
 screenshot: build
-	./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot.png docs/screenshot-palette.png
+	./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot.png docs/screenshot-palette.png \
+	  docs/screenshot-colour-dialog.png
 	for scale in $(SCALES); do \
 	  ./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot-$$scale.png --dpi=$$((scale * 96 / 100)) || exit 1; \
 	done

@@ -12,10 +12,12 @@
 #include <string_view>
 
 #include "document/document_file.h"
+#include "document/palette.h"
 #include "document/table_reading.h"
 #include "editing/combinations.h"
 #include "editing/edit_history.h"
 #include "editing/palette_colors.h"
+#include "editing/recolor.h"
 #include "memory_mode.h"
 #include "peak_memory.h"
 #include "timed_edits.h"
@@ -61,6 +63,26 @@ void RegisterPairUndo(const std::string& path, const std::string& size) {
       history.Undo();
       history.Redo();
       bench.SetIterationTime(Since(start));
+    }
+  });
+}
+
+// Colour 3 recoloured and taken back again: a line rewritten in place and
+// one palette entry, whatever the size of the file.
+void RegisterRecolorUndo(const std::string& path, const std::string& size) {
+  Register("RecolorAndUndo/" + size, [=](benchmark::State& bench) {
+    UseMemory(Memory::kWarm);
+    EditorState state;
+    LoadDocument(state, path);
+    EditHistory history(state);
+    for (auto _ : bench) {
+      const auto start = Clock::now();
+      Recorded(history, [&] { RecolorPaletteColor(state, 3, MakeColor(255, 0, 0)); });
+      history.Undo();
+      bench.SetIterationTime(Since(start));
+    }
+    if (state.document.LineView(PaletteFirstLine + 3).starts_with("255,0,0")) {
+      bench.SkipWithError("the recolour was not undone");
     }
   });
 }
@@ -116,6 +138,8 @@ std::optional<double> Ratio(std::optional<double> a, std::optional<double> b) {
 void RegisterHistory(const std::string& folder) {
   RegisterPairUndo(folder + "/carcols-1MB.dat", "1MB");
   RegisterPairUndo(folder + "/carcols-16MB.dat", "16MB");
+  RegisterRecolorUndo(folder + "/carcols-1MB.dat", "1MB");
+  RegisterRecolorUndo(folder + "/carcols-16MB.dat", "16MB");
   RegisterColourUndo(folder + "/carcols-16MB.dat", "ColourAdd", nullptr, AddColour);
   // The colour deleted is the one added before.
   RegisterColourUndo(folder + "/carcols-16MB.dat", "ColourDelete", AddColour, DeleteColour);
@@ -130,6 +154,7 @@ void PrintHistoryRatios(const RatioReporter& times, const std::string& program,
   };
   const Figure figures[] = {
       {"undo + redo of a pair add 16 MB / 1 MB", "PairUndoRedo/16MB", "PairUndoRedo/1MB"},
+      {"recolour + undo 16 MB / 1 MB", "RecolorAndUndo/16MB", "RecolorAndUndo/1MB"},
       {"colour add + undo / colour add without history, 16 MB", "ColourAddAndUndo/16MB",
        "ColourAddAlone/16MB"},
       {"colour delete + undo / colour delete without history, 16 MB", "ColourDeleteAndUndo/16MB",

@@ -15,6 +15,8 @@
 
 #include "checks/table_check.h"
 #include "document/palette.h"
+#include "qt_window/combination_list.h"
+#include "qt_window/pair_cell.h"
 #include "qt_window/palette_window.h"
 #include "ratio_reporter.h"
 #include "window_rules/palette_rows.h"
@@ -105,6 +107,34 @@ void RegisterPalette(const EditorState& state, const std::vector<Finding>& findi
   });
 }
 
+// The pair list of a vehicle with 8 pairs drawn again, its chips looked up
+// in a palette of `colours`, numbers spread over all of it.
+void RegisterChips(int colours) {
+  RegisterTimed("ChipsRepaint/" + std::to_string(colours), benchmark::kMicrosecond,
+                [colours](benchmark::State& bench) {
+                  std::vector<Color> palette(static_cast<std::size_t>(colours));
+                  for (int n = 0; n < colours; ++n) {
+                    palette[static_cast<std::size_t>(n)] = MakeColor(n, n / 256, 7);
+                  }
+                  CombinationList list;
+                  list.setColumnCount(2);
+                  list.setRowCount(8);
+                  for (int cell = 0; cell < 16; ++cell) {
+                    const int number = cell * (colours / 16);
+                    list.setItem(cell / 2, cell % 2,
+                                 new PairCell(std::to_string(number), palette, false, {}));
+                  }
+                  list.resize(220, 220);
+                  list.show();
+                  Drawn(list);
+                  for (auto _ : bench) {
+                    const auto start = Clock::now();
+                    list.viewport()->repaint();
+                    bench.SetIterationTime(Since(start));
+                  }
+                });
+}
+
 std::optional<double> Ratio(std::optional<double> a, std::optional<double> b) {
   if (!a || !b) return std::nullopt;
   return *a / *b;
@@ -120,6 +150,8 @@ int main(int argc, char** argv) {
   const tintwright::EditorState state = HugePalette(kColours);
   const std::vector<tintwright::Finding> findings = tintwright::CheckTable(state);
   RegisterPalette(state, findings);
+  RegisterChips(100);
+  RegisterChips(kColours);
 
   RatioReporter reporter;
   RunInterleaved(argc, argv, reporter);
@@ -130,6 +162,9 @@ int main(int argc, char** argv) {
              Ratio(reporter.Seconds("PaletteOpen/100k"), rows), 1.5);
   PrintRatio("palette of 100,000: scroll to the end and draw / build rows",
              Ratio(reporter.Seconds("PaletteScrollToEnd/100k"), rows), 0.1);
+  PrintRatio("chips of 8 pairs repainted, palette of 100,000 / of 100",
+             Ratio(reporter.Seconds("ChipsRepaint/100000"), reporter.Seconds("ChipsRepaint/100")),
+             1.2);
   if (rows)
     std::printf("%-58s %8.3f ms (context)\n", "palette of 100,000: build its rows", *rows * 1000);
   return 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "document/editor_error.h"
 #include "document/palette.h"
@@ -28,12 +29,8 @@ std::optional<std::string> NotANumberIn(const std::string& error) {
 
 void AddUnreadableColors(const EditorState& state, std::vector<Finding>& findings) {
   for (int n = 0; n < state.PaletteCount; ++n) {
-    const int line = PaletteFirstLine + n;
-    try {
-      ReadPaletteLine(state.document.LineView(line));
-    } catch (const EditorError& error) {
-      findings.push_back(
-          {line + 1, found::UnreadableColor{n, error.Message(), NotANumberIn(error.Message())}});
+    if (auto finding = UnreadableColorFinding(state, PaletteFirstLine + n)) {
+      findings.push_back(std::move(*finding));
     }
   }
 }
@@ -79,6 +76,16 @@ void AddNewColorFinding(const EditorState& state, const GameReading& game,
 }
 
 }  // namespace
+
+std::optional<Finding> UnreadableColorFinding(const EditorState& state, int line) {
+  try {
+    ReadPaletteLine(state.document.LineView(line));
+  } catch (const EditorError& error) {
+    return Finding{line + 1, found::UnreadableColor{line - PaletteFirstLine, error.Message(),
+                                                     NotANumberIn(error.Message())}};
+  }
+  return std::nullopt;
+}
 
 void AddPaletteFindings(const EditorState& state, const GameReading& game,
                         std::vector<Finding>& findings) {

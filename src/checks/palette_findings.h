@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "checks/game_reading.h"
@@ -17,5 +18,9 @@ namespace tintwright {
 // from.
 void AddPaletteFindings(const EditorState& state, const GameReading& game,
                         std::vector<Finding>& findings);
+
+// The finding of palette line `line` (0-based) when the editor cannot read
+// it; AddPaletteFindings gives these first, in line order.
+std::optional<Finding> UnreadableColorFinding(const EditorState& state, int line);
 
 }  // namespace tintwright

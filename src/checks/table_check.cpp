@@ -83,7 +83,11 @@ void TableCheck::LineChanged(const EditorState& state, int line) {
   CheckWholeTable(state);
   const bool palette_line =
       line >= PaletteFirstLine && line < PaletteFirstLine + state.PaletteCount;
-  if (palette_line || line == state.CarLine) CheckPalette(state);
+  if (line == state.CarLine) {
+    CheckPalette(state);
+  } else if (palette_line) {
+    CheckPaletteLine(state, line);
+  }
   if (now == LineRole::Vehicle) CheckVehicleLine(state.document, line);
 }
 
@@ -141,6 +145,24 @@ void TableCheck::CheckWholeTable(const EditorState& state) {
 void TableCheck::CheckPalette(const EditorState& state) {
   palette_findings_.clear();
   if (HasCarLine(state)) AddPaletteFindings(state, game_, palette_findings_);
+}
+
+// A palette line rewritten without changing its role leaves the colour
+// numbers as they were; only whether the editor reads it can change. Its
+// finding stands among the unreadable lines' ones, which come first.
+void TableCheck::CheckPaletteLine(const EditorState& state, int line) {
+  const auto unreadable = [](const Finding& finding) {
+    return std::holds_alternative<found::UnreadableColor>(finding.kind);
+  };
+  const auto end = std::find_if_not(palette_findings_.begin(), palette_findings_.end(), unreadable);
+  const auto at =
+      std::lower_bound(palette_findings_.begin(), end, line + 1,
+                       [](const Finding& finding, int wanted) { return finding.line < wanted; });
+  const auto kept = at != end && at->line == line + 1 ? palette_findings_.erase(at) : at;
+  if (!HasCarLine(state)) return;
+  if (auto finding = UnreadableColorFinding(state, line)) {
+    palette_findings_.insert(kept, std::move(*finding));
+  }
 }
 
 void TableCheck::CheckVehicleLine(const LineDocument& document, int line) {

@@ -14,9 +14,9 @@ namespace tintwright {
 
 // The game's reading of the document and the findings it gives, kept up to
 // date with the edits. A load or a colour edit (which inserts or deletes a
-// line and rewrites blank runs everywhere) needs Reload; a pair edit changes
-// one line in place and needs only LineChanged, whose cost does not grow with
-// the table.
+// line and rewrites blank runs everywhere) needs Reload; a pair edit or a
+// recolour changes one line in place and needs only LineChanged, whose cost
+// does not grow with the table.
 //
 // The findings compare the editor's reading of the document (colour n on
 // line PaletteFirstLine + n, vehicle i on line CarLine + 1 + i) with the
@@ -51,6 +51,7 @@ class TableCheck {
  private:
   void CheckWholeTable(const EditorState& state);
   void CheckPalette(const EditorState& state);
+  void CheckPaletteLine(const EditorState& state, int line);
   void CheckVehicleLine(const LineDocument& document, int line);
 
   GameReading game_;

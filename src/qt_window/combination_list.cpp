@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qt_window/chip_delegate.h"
 #include "window_rules/pair_columns.h"
 
 namespace tintwright {
@@ -21,6 +22,7 @@ CombinationList::CombinationList(QWidget* parent) : QTableWidget(parent) {
     colors.setColor(QPalette::Inactive, role, colors.color(QPalette::Active, role));
   }
   setPalette(colors);
+  setItemDelegate(new ChipDelegate(this));
 }
 
 // The list's own frame is drawn outside the viewport, in the paint event of

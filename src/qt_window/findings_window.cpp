@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "qt_window/beside_owner.h"
 #include "qt_window/row_table.h"
 #include "qt_window/screen_text.h"
 #include "window_rules/finding_rows.h"
@@ -68,6 +69,7 @@ void FindingsWindow::Open(std::vector<Finding> findings) {
   if (!table_->currentIndex().isValid() && model_.rowCount() > 0) {
     table_->setCurrentIndex(model_.index(0, 0));
   }
+  if (!isVisible()) PlaceBesideOwner(*this, {640, 300}, {360, 160});
   show();
   raise();
   activateWindow();

@@ -42,6 +42,8 @@ QString UsersTip(const std::vector<int>& vehicles) {
 
 }  // namespace
 
+QString PaletteModel::OriginText(bool game_color) { return game_color ? "из игры" : "добавлен"; }
+
 void PaletteModel::SetRows(std::vector<PaletteRow> rows, ColorUsers users,
                            const std::string& typed) {
   beginResetModel();
@@ -54,6 +56,15 @@ void PaletteModel::SetRows(std::vector<PaletteRow> rows, ColorUsers users,
 void PaletteModel::SetUsers(ColorUsers users) {
   users_ = std::move(users);
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, Columns - 1));
+}
+
+void PaletteModel::SetRow(PaletteRow row) {
+  const auto number = static_cast<std::size_t>(row.number);
+  if (number >= rows_.size()) return;
+  rows_[number] = std::move(row);
+  if (const auto shown = ViewRowOf(static_cast<int>(number))) {
+    emit dataChanged(index(*shown, 0), index(*shown, Columns - 1));
+  }
 }
 
 std::optional<int> PaletteModel::Filter(const std::string& typed) {
@@ -113,7 +124,7 @@ QVariant PaletteModel::data(const QModelIndex& index, int role) const {
     case Comment:
       return ToScreen(row.comment);
     case Origin:
-      return row.game_color ? "из игры" : "добавлен";
+      return OriginText(row.game_color);
     case Users:
       return static_cast<int>(users_.VehiclesOf(row.number).size());
     case FindingText:

@@ -22,14 +22,21 @@ class PaletteModel : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
+  // The "Откуда" column's texts.
+  static QString OriginText(bool game_color);
+
   // New rows, filtered by the text typed above them.
   void SetRows(std::vector<PaletteRow> rows, ColorUsers users, const std::string& typed);
   // After a pair edit, which changes who uses a colour and nothing else.
   void SetUsers(ColorUsers users);
+  // After a recolour, which changes that colour's row and no other; its
+  // comment, which the filter looks at, stays.
+  void SetRow(PaletteRow row);
   // Returns the view's row to put the cursor on, if any.
   std::optional<int> Filter(const std::string& typed);
 
   int NumberAt(int view_row) const;
+  std::vector<int> VehiclesOf(int number) const { return users_.VehiclesOf(number); }
   std::optional<int> ViewRowOf(int number) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;

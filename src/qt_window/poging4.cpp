@@ -21,6 +21,7 @@
 #include "editing/palette_colors.h"
 #include "qt_window/accessibility.h"
 #include "qt_window/font_scale.h"
+#include "qt_window/pair_cell.h"
 #include "qt_window/screen_text.h"
 #include "ui_poging4.h"
 #include "window_rules/about_text.h"
@@ -212,29 +213,36 @@ void TForm1::ShowRows() {
   for (int row = 0; row < list.rowCount(); ++row) {
     const CombinationRow& pair = state_.Rows[static_cast<std::size_t>(row)];
     const RowReading& reading = readings[static_cast<std::size_t>(row)];
-    auto* first = new QTableWidgetItem(ToScreen(pair.first));
-    auto* second = pair.second ? new QTableWidgetItem(ToScreen(*pair.second)) : nullptr;
+    const auto cell = [&](const std::string& text) {
+      return new PairCell(text, state_.Palette, reading.ignored, reading.hint);
+    };
+    QTableWidgetItem* first = cell(pair.first);
+    QTableWidgetItem* second = pair.second ? cell(*pair.second) : nullptr;
     for (QTableWidgetItem* item : {first, second}) {
       if (item == nullptr || !reading.ignored) continue;
       item->setForeground(list.palette().brush(QPalette::Disabled, QPalette::Text));
       item->setToolTip(QString::fromStdString(reading.hint));
-      item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
     }
     list.setItem(row, 0, first);
     if (second != nullptr) list.setItem(row, 1, second);
   }
 }
 
-// A pair edit rewrites the chosen vehicle's line in place; a load or a
-// colour edit may have changed any line. Until a file is loaded or edited
-// there is no table to speak of.
+// A pair edit rewrites the chosen vehicle's line in place, a recolour the
+// line of its colour; a load or a colour add or delete may have changed any
+// line. Until a file is loaded or edited there is no table to speak of.
 void TForm1::ShowTableStatus(std::optional<int> edited_line) {
   if (edited_line) {
     table_check_.LineChanged(state_, *edited_line);
   } else {
     table_check_.Reload(state_);
   }
-  RefreshTableWindows(!edited_line);
+  const bool palette_line = edited_line && *edited_line >= PaletteFirstLine &&
+                            *edited_line < PaletteFirstLine + state_.PaletteCount;
+  const auto recolored =
+      palette_line ? std::optional<int>(*edited_line - PaletteFirstLine) : std::nullopt;
+  RefreshTableWindows(!edited_line, recolored);
+  FollowPalette(recolored);
   // An undo can take the text back to the start-up text, whose bar was empty.
   if (state_.document == LineDocument::FromText(PlaceholderText())) {
     table_status_->clear();

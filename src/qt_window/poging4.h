@@ -83,8 +83,8 @@ class TForm1 : public QMainWindow {
   // Runs one command; a failure ends it and is shown as the error report.
   void RunCommand(const std::function<void()>& command);
   void ShowRows();
-  // The status after a load or an edit; a pair edit names the line it
-  // rewrote, so only that line is read again.
+  // The status after a load or an edit; a pair edit or a recolour names the
+  // line it rewrote, so only that line is read again.
   void ShowTableStatus(std::optional<int> edited_line = std::nullopt);
   void OpenTutorial(std::string_view page);
   int ChosenVehicle() const;
@@ -94,13 +94,22 @@ class TForm1 : public QMainWindow {
   // Double clicks on the swatches, clicks on the status, the number field
   // last focused, and F4 left to the vehicle box; true when taken here.
   bool TableWindowsEvent(QObject* watched, QEvent* event);
-  // After a load or an edit; a pair edit leaves the palette lines as they were.
-  void RefreshTableWindows(bool palette_lines_changed);
+  // After a load or an edit: `palette_lines_changed` false when the palette
+  // lines are as they were, but for the line of colour `recolored`.
+  void RefreshTableWindows(bool palette_lines_changed, std::optional<int> recolored);
   void OpenPalette(QLineEdit& field);
   void OpenFindings();
   // Puts a colour number into a number field as if typed there.
   void PutColorNumber(QLineEdit& field, int number);
   void ChooseFinding(const Finding& finding);
+  // Chooses a vehicle in the box, as a choice by hand does.
+  void ChooseVehicle(int vehicle);
+  // Asks for a new colour for palette colour `number` and recolours it.
+  void RecolorColor(int number);
+  void ShowRecolorAction();
+  // The pair list's chips after the palette changed, and the swatches that
+  // show the colour whose line was rewritten in place, if one was.
+  void FollowPalette(std::optional<int> recolored);
 
   std::unique_ptr<Ui::TForm1> ui_;
   QLabel* table_status_;

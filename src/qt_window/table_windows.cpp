@@ -8,12 +8,15 @@
 #include <QMouseEvent>
 #include <QShortcut>
 
+#include "editing/recolor.h"
+#include "qt_window/color_swatch.h"
 #include "qt_window/findings_window.h"
 #include "qt_window/palette_window.h"
 #include "qt_window/poging4.h"
 #include "qt_window/screen_text.h"
 #include "ui_poging4.h"
 #include "window_rules/finding_rows.h"
+#include "window_rules/palette_actions.h"
 #include "window_rules/palette_filter.h"
 #include "window_rules/palette_rows.h"
 
@@ -38,6 +41,9 @@ void TForm1::SetUpTableWindows() {
     activateWindow();
     palette_field_->setFocus(Qt::OtherFocusReason);
   });
+  connect(palette_window_, &PaletteWindow::CurrentChanged, this, &TForm1::ShowRecolorAction);
+  connect(palette_window_, &PaletteWindow::RecolorAsked, this, &TForm1::RecolorColor);
+  connect(palette_window_, &PaletteWindow::VehicleChosen, this, &TForm1::ChooseVehicle);
   connect(findings_window_, &FindingsWindow::Chosen, this, &TForm1::ChooseFinding);
 
   for (QWidget* watched : {static_cast<QWidget*>(ui_->Panel1), static_cast<QWidget*>(ui_->Panel2),
@@ -80,16 +86,24 @@ bool TForm1::TableWindowsEvent(QObject* watched, QEvent* event) {
   return false;
 }
 
-void TForm1::RefreshTableWindows(bool palette_lines_changed) {
+void TForm1::RefreshTableWindows(bool palette_lines_changed, std::optional<int> recolored) {
   if (palette_window_->isVisible()) {
     if (palette_lines_changed) {
       palette_window_->ShowRows(ReadPaletteRows(state_, table_check_.Findings()),
                                 ColorUsers::Of(state_));
     } else {
       palette_window_->ShowUsers(ColorUsers::Of(state_));
+      if (recolored) {
+        palette_window_->ShowRow(ReadPaletteRow(state_, table_check_.Findings(), *recolored));
+      }
     }
   }
   if (findings_window_->isVisible()) findings_window_->ShowFindings(table_check_.Findings());
+  ShowRecolorAction();
+}
+
+void TForm1::ShowRecolorAction() {
+  palette_window_->SetRecolorAction(RecolorActionOf(state_, palette_window_->CurrentNumber()));
 }
 
 void TForm1::OpenPalette(QLineEdit& field) {
@@ -97,6 +111,33 @@ void TForm1::OpenPalette(QLineEdit& field) {
   std::vector<PaletteRow> rows = ReadPaletteRows(state_, table_check_.Findings());
   const std::optional<int> number = RowOfNumber(rows.size(), FromScreen(field.text()));
   palette_window_->Open(std::move(rows), ColorUsers::Of(state_), number);
+  ShowRecolorAction();
+}
+
+// The dialog starts on the colour as the editor reads it; OK rewrites the
+// line, Cancel changes nothing.
+void TForm1::RecolorColor(int number) {
+  RunCommand([&] {
+    if (!RecolorActionOf(state_, number).enabled) return;
+    const auto chosen = dialogs_.ChooseColor(state_.Palette[static_cast<std::size_t>(number)]);
+    if (chosen) RecolorPaletteColor(state_, number, *chosen);
+  });
+  ShowTableStatus(PaletteFirstLine + number);
+}
+
+// A recolour, or its undo or redo, rewrote the line of one colour in place;
+// a swatch that shows that colour by its number shows it anew. (A colour
+// added or deleted moves the numbers, and the swatches keep what they show
+// until a number is picked again.)
+void TForm1::FollowPalette(std::optional<int> recolored) {
+  ui_->ListView1->viewport()->update();
+  if (!recolored || static_cast<std::size_t>(*recolored) >= state_.Palette.size()) return;
+  const int number = *recolored;
+  for (ColorSwatch* swatch : {ui_->Panel1, ui_->Panel2}) {
+    if (swatch->ShownNumber() == number) {
+      swatch->SetColor(state_.Palette[static_cast<std::size_t>(number)], number);
+    }
+  }
 }
 
 void TForm1::OpenFindings() { findings_window_->Open(table_check_.Findings()); }
@@ -109,18 +150,20 @@ void TForm1::PutColorNumber(QLineEdit& field, int number) {
   if (&field == ui_->Edit2) Edit2KeyUp();
 }
 
+void TForm1::ChooseVehicle(int vehicle) {
+  if (ChosenVehicle() == vehicle) {
+    ComboBox1Click();
+  } else {
+    ui_->ComboBox1->setCurrentIndex(vehicle);
+  }
+}
+
 // A vehicle's line chooses it in the box, which lists its pairs as a choice
 // by hand does; a colour's line puts its number where a colour is deleted
 // and shows it in the palette.
 void TForm1::ChooseFinding(const Finding& finding) {
   const FindingPlace place = PlaceOfFinding(state_, finding);
-  if (const auto* vehicle = std::get_if<VehiclePlace>(&place)) {
-    if (ChosenVehicle() == vehicle->vehicle) {
-      ComboBox1Click();
-    } else {
-      ui_->ComboBox1->setCurrentIndex(vehicle->vehicle);
-    }
-  }
+  if (const auto* vehicle = std::get_if<VehiclePlace>(&place)) ChooseVehicle(vehicle->vehicle);
   if (const auto* color = std::get_if<ColorPlace>(&place)) {
     PutColorNumber(*ui_->Edit6, color->color);
     OpenPalette(*ui_->Edit6);

@@ -46,6 +46,16 @@ std::vector<int> ListedColors(std::string_view line) {
   return colors;
 }
 
+PaletteRow RowWithoutFindings(const EditorState& state, int number) {
+  const std::string_view line = state.document.LineView(PaletteFirstLine + number);
+  return {number, ColorOfLine(line), PaletteComment(line), number < GameColorCount, {}};
+}
+
+void AddFindingText(std::string& text, const Finding& finding) {
+  if (!text.empty()) text += "; ";
+  text += RussianFindingText(finding);
+}
+
 }  // namespace
 
 std::vector<PaletteRow> ReadPaletteRows(const EditorState& state,
@@ -53,17 +63,22 @@ std::vector<PaletteRow> ReadPaletteRows(const EditorState& state,
   std::vector<PaletteRow> rows;
   if (state.PaletteCount <= 0) return rows;
   rows.reserve(static_cast<std::size_t>(state.PaletteCount));
-  for (int n = 0; n < state.PaletteCount; ++n) {
-    const std::string_view line = state.document.LineView(PaletteFirstLine + n);
-    rows.push_back({n, ColorOfLine(line), PaletteComment(line), n < GameColorCount, {}});
-  }
+  for (int n = 0; n < state.PaletteCount; ++n) rows.push_back(RowWithoutFindings(state, n));
   const int last_line = PaletteFirstLine + state.PaletteCount - 1;
   for (const Finding& finding : FindingsOfLines(findings, PaletteFirstLine, last_line)) {
-    std::string& text = rows[static_cast<std::size_t>(finding.line - 1 - PaletteFirstLine)].finding;
-    if (!text.empty()) text += "; ";
-    text += RussianFindingText(finding);
+    AddFindingText(rows[static_cast<std::size_t>(finding.line - 1 - PaletteFirstLine)].finding,
+                   finding);
   }
   return rows;
+}
+
+PaletteRow ReadPaletteRow(const EditorState& state, std::span<const Finding> findings, int number) {
+  PaletteRow row = RowWithoutFindings(state, number);
+  const int line = PaletteFirstLine + number;
+  for (const Finding& finding : FindingsOfLines(findings, line, line)) {
+    AddFindingText(row.finding, finding);
+  }
+  return row;
 }
 
 std::string PaletteComment(std::string_view line) {

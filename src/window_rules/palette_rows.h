@@ -34,6 +34,10 @@ struct PaletteRow {
 std::vector<PaletteRow> ReadPaletteRows(const EditorState& state,
                                         std::span<const Finding> findings);
 
+// The row of colour `number` alone (0 <= number < PaletteCount), as
+// ReadPaletteRows reads it; for a colour recoloured in place.
+PaletteRow ReadPaletteRow(const EditorState& state, std::span<const Finding> findings, int number);
+
 // The comment of a palette line: what follows its "#", without the colour
 // number that usually opens it ("# 14 dark blue" gives "dark blue").
 std::string PaletteComment(std::string_view line);

@@ -61,7 +61,11 @@ TEST(TableCheck, FollowsARewrittenLineAsAFreshCheckDoes) {
       {39, "car, 1,2"},                   // opens the vehicles, but is no landmark to the editor
       {38, "car, 1,2", "short-gap.dat"},  // whose colour findings then go
       {39, "cars"},
-      {32, "1,2"},      // a colour the editor cannot read
+      {32, "1,2"},                                    // a colour the editor cannot read
+      {32, "245,245,245", "unreadable-colours.dat"},  // read again
+      {31, "0,x0y,0", "unreadable-colours.dat"},      // before another unreadable one
+      {31, "1x,2,3", "early-col.dat"},  // beside the finding of a colour on another line
+      {31, "1,2,3", "early-col.dat"},
       {32, "# 1,2,3"},  // no colour for the game
       {5, "bus, 1,2"},  // outside every section
       {5, "col"},       // a second colour section

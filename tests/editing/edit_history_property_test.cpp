@@ -19,6 +19,7 @@
 #include "editing/combinations.h"
 #include "editing/edit_history.h"
 #include "editing/palette_colors.h"
+#include "editing/recolor.h"
 #include "editing/sample_table.h"
 #include "editing/scripted_prompts.h"
 #include "temp_folder.h"
@@ -74,7 +75,7 @@ class RandomSession {
   void RunCommands(int count) {
     for (int i = 0; i < count; ++i) {
       SCOPED_TRACE("command " + std::to_string(i));
-      const unsigned kind = random_() % 10;
+      const unsigned kind = random_() % 11;
       if (kind < 2) {
         Replay(true);
       } else if (kind < 3) {
@@ -123,8 +124,14 @@ class RandomSession {
         AddTypedColor(state_, prompts, std::to_string(random_() % 256),
                       std::to_string(random_() % 256), std::to_string(random_() % 256));
         break;
-      default:
+      case 9:
         DeleteTypedColor(state_, prompts, std::to_string(GameColorCount - 1 + random_() % 4));
+        break;
+      default:
+        RecolorPaletteColor(
+            state_, static_cast<int>(random_() % 100) - 1,
+            MakeColor(static_cast<int>(random_() % 256), static_cast<int>(random_() % 256),
+                      static_cast<int>(random_() % 256)));
         break;
     }
     history_.EndCommand();

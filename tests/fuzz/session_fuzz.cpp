@@ -18,10 +18,12 @@
 #include "document/document_file.h"
 #include "document/editor_error.h"
 #include "document/fixed_texts.h"
+#include "document/palette.h"
 #include "document/table_reading.h"
 #include "editing/combinations.h"
 #include "editing/open_document.h"
 #include "editing/palette_colors.h"
+#include "editing/recolor.h"
 #include "fuzz_input.h"
 #include "one_text.h"
 
@@ -128,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Run([&] { ListCombinations(state, v); });
   }
   for (int step = 0; step < 32 && !input.Empty(); ++step) {
-    switch (input.Byte() % 6) {
+    switch (input.Byte() % 7) {
       case 0:
         vehicle = input.Index(0, 110);
         Run([&] { ListCombinations(state, vehicle); });
@@ -149,9 +151,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 4:
         Run([&] { AddTypedColor(state, prompts, Typed(input), Typed(input), Typed(input)); });
         break;
-      default:
+      case 5:
         Run([&] { DeleteTypedColor(state, prompts, Typed(input)); });
         break;
+      default: {
+        const int number = input.Index(0, 110);
+        const Color color = MakeColor(input.Byte(), input.Byte(), input.Byte());
+        const bool refused = RecolorRefusalOf(state, number).has_value();
+        Run([&] { RecolorPaletteColor(state, number, color); });
+        if (!refused) {
+          FuzzCheck(ReadPaletteLine(state.document.LineView(PaletteFirstLine + number)) == color,
+                    "a recoloured line reads otherwise");
+        }
+        break;
+      }
     }
     ExpectConsistent(state.document);
   }

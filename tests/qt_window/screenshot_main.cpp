@@ -4,8 +4,9 @@
 // Renders the editor as a user sees it after loading the sample table,
 // choosing 'banshee' and clicking one of its pairs, into the PNG file named
 // on the command line, on a screen of 96 dots per inch or the density given
-// as --dpi=N; and, when a second file is named, the palette opened from the
-// first swatch, on the colour just clicked.
+// as --dpi=N; when a second file is named, the palette opened from the
+// first swatch, on the colour just clicked; and when a third is, the colour
+// dialog that recolours it, opened from the palette.
 #include <QApplication>
 #include <QTableView>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string_view>
 
+#include "qt_window/color_dialog.h"
 #include "screen_density.h"
 #include "window_harness.h"
 
@@ -27,8 +29,8 @@ bool Save(QWidget& widget, const char* path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2 && argc != 3) {
-    std::cerr << "usage: " << argv[0] << " OUTPUT.png [--dpi=N | PALETTE.png]\n";
+  if (argc < 2 || argc > 4) {
+    std::cerr << "usage: " << argv[0] << " OUTPUT.png [--dpi=N | PALETTE.png [COLOR_DIALOG.png]]\n";
     return 2;
   }
   // Offscreen unless a platform is named, as the Windows build's picture
@@ -62,5 +64,14 @@ int main(int argc, char* argv[]) {
     std::cerr << "the palette did not open\n";
     return 1;
   }
-  return Save(*palette, argv[2]) ? 0 : 1;
+  if (!Save(*palette, argv[2])) return 1;
+  if (argc == 3) return 0;
+
+  const auto dialog = tintwright::MakeColorDialog(window.form->State().Palette[14]);
+  dialog->show();
+  if (!QTest::qWaitForWindowExposed(dialog.get())) {
+    std::cerr << "the colour dialog did not open\n";
+    return 1;
+  }
+  return Save(*dialog, argv[3]) ? 0 : 1;
 }

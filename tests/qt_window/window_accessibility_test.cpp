@@ -12,6 +12,7 @@
 #include "qt_test_main.h"
 #include "qt_window/message_boxes.h"
 #include "window_harness.h"
+#include "window_rules/accessible_names.h"
 
 namespace tintwright {
 namespace {
@@ -160,8 +161,9 @@ class WindowAccessibilityTest : public QObject {
     QVERIFY(!status.toolTip().isEmpty());
   }
 
-  // A table of colour numbers under its two column headers; a row the game
-  // does not read says why.
+  // A table of colour numbers under its two column headers; each cell says
+  // its colour as the swatches do, and a row the game does not read says why
+  // first.
   void ThePairListReadsAsATableOfColourNumbers() {
     WindowHarness window;
     window.Load(Fixture("checks/ignored-pairs.dat"));
@@ -175,10 +177,17 @@ class WindowAccessibilityTest : public QObject {
     const auto cell = [&](int row, int column) { return table->cellAt(row, column); };
     QCOMPARE(cell(1, 0)->text(QAccessible::Name), QString("1"));
     QCOMPARE(cell(1, 1)->text(QAccessible::Name), QString("2"));
-    QCOMPARE(cell(7, 1)->text(QAccessible::Description), QString());
+    const auto color_words = [&](int row, int column) {
+      const std::int32_t number = cell(row, column)->text(QAccessible::Name).toInt();
+      return QString::fromStdString(
+          ShownColorText(window.form->State().Palette[static_cast<std::size_t>(number)], number));
+    };
+    QVERIFY(color_words(7, 1).startsWith("Показан цвет номер "));
+    QCOMPARE(cell(7, 1)->text(QAccessible::Description), color_words(7, 1));
     for (int column = 0; column < 2; ++column) {
       QCOMPARE(cell(8, column)->text(QAccessible::Description),
-               QString("Игра не читает эту комбинацию: она берет у машины не больше 8 пар."));
+               "Игра не читает эту комбинацию: она берет у машины не больше 8 пар. " +
+                   color_words(8, column));
     }
   }
 

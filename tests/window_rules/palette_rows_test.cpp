@@ -107,6 +107,10 @@ TEST(ReadPaletteRows, TakesTheFindingsOfItsOwnLines) {
   EXPECT_EQ(rows[1].finding,
             Windows1251FromUtf8("редактор не может прочесть цвет 1: «x» — не целое число; до этой "
                                 "строки редактор насчитывает 1 цвет, а игра — 2"));
+  // One row read alone is the same row.
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_EQ(ReadPaletteRow(state, findings, n), rows[static_cast<std::size_t>(n)]) << n;
+  }
 }
 
 struct CommentCase {
