@@ -82,7 +82,7 @@ std::optional<Finding> UnreadableColorFinding(const EditorState& state, int line
     ReadPaletteLine(state.document.LineView(line));
   } catch (const EditorError& error) {
     return Finding{line + 1, found::UnreadableColor{line - PaletteFirstLine, error.Message(),
-                                                     NotANumberIn(error.Message())}};
+                                                    NotANumberIn(error.Message())}};
   }
   return std::nullopt;
 }
