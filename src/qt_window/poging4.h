@@ -22,6 +22,7 @@ class TForm1;
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 
 namespace tintwright {
 
@@ -101,6 +102,13 @@ class TForm1 : public QMainWindow {
   // Puts a colour number into a number field as if typed there.
   void PutColorNumber(QLineEdit& field, int number);
   void ChooseFinding(const Finding& finding);
+
+  // The colour dialog for the new colour (new_color_picker.cpp), opened by
+  // F2 in its red, green and blue fields and from Panel3's menu.
+  void SetUpNewColorPicker();
+  bool NewColorPickerEvent(QObject* watched, QEvent* event);
+  void AddPickColorItem(QMenu& menu);
+  void PickNewColor();
 
   std::unique_ptr<Ui::TForm1> ui_;
   QLabel* table_status_;

@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 
+#include "qt_window/color_dialog.h"
 #include "qt_window/file_dialogs.h"
 #include "qt_window/message_boxes.h"
 #include "qt_window/screen_text.h"
@@ -34,6 +35,10 @@ std::optional<QString> SystemDialogs::ChooseFileToOpen() {
 
 std::optional<QString> SystemDialogs::ChooseFileToSave() {
   return Remembered(ChosenFile(*MakeSaveDialog(last_saved_)), last_saved_);
+}
+
+std::optional<Color> SystemDialogs::ChooseColor(Color initial) {
+  return ChosenColor(*MakeColorDialog(initial));
 }
 
 void SystemDialogs::ShowErrorReport(const QString& text) { MakeErrorBox(text)->exec(); }

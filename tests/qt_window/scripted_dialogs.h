@@ -39,6 +39,17 @@ class ScriptedDialogs : public WindowDialogs {
   std::optional<QString> ChooseFileToOpen() override { return Next(files_to_open, "open"); }
   std::optional<QString> ChooseFileToSave() override { return Next(files_to_save, "save"); }
 
+  std::optional<Color> ChooseColor(Color initial) override {
+    colors_offered.push_back(initial);
+    if (colors.empty()) {
+      unexpected.push_back("colour dialog");
+      return std::nullopt;
+    }
+    const std::optional<Color> chosen = colors.front();
+    colors.pop_front();
+    return chosen;
+  }
+
   void ShowErrorReport(const QString& text) override {
     errors.push_back(text);
     if (real_error_reports != nullptr) real_error_reports->ShowErrorReport(text);
@@ -57,11 +68,15 @@ class ScriptedDialogs : public WindowDialogs {
   // The files the dialogs return in turn; an empty name cancels one.
   std::deque<QString> files_to_open;
   std::deque<QString> files_to_save;
+  // The colours the colour dialogs return in turn; nothing cancels one.
+  std::deque<std::optional<Color>> colors;
 
   QStringList asked;
   QStringList told;
   QStringList errors;
   std::vector<QUrl> pages;
+  // The colour each colour dialog opened on.
+  std::vector<Color> colors_offered;
   QStringList unexpected;
 
  private:
