@@ -18,19 +18,19 @@ char16_t ToolkitUpper(char16_t c) { return QChar(c).toUpper().unicode(); }
 
 // The #rrggbb field is the one line edit a label names (the numbers' labels
 // name spin boxes). Some translations give its label the letter of the
-// brightness field.
+// brightness field. The alpha field, hidden, takes no key.
 void GiveTheHexFieldItsOwnKey(QColorDialog& dialog) {
   QLabel* hex_label = nullptr;
   std::vector<std::u16string> others;
   for (QLabel* label : dialog.findChildren<QLabel*>()) {
     if (qobject_cast<QLineEdit*>(label->buddy()) != nullptr) {
       hex_label = label;
-    } else {
+    } else if (!label->isHidden()) {
       others.push_back(label->text().toStdU16String());
     }
   }
   for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-    others.push_back(button->text().toStdU16String());
+    if (!button->isHidden()) others.push_back(button->text().toStdU16String());
   }
   if (hex_label == nullptr) return;
   hex_label->setText(QString::fromStdU16String(
