@@ -33,8 +33,9 @@ set(notices ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(OUTPUT ${notices}
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/third-party-notices
-    ${TINTWRIGHT_QT_PREFIX} ${CMAKE_CXX_COMPILER} ${PROJECT_VERSION} ${notices}
+    ${TINTWRIGHT_QT_PREFIX} ${CMAKE_CXX_COMPILER} ${PROJECT_VERSION} ${notices} ${TINTWRIGHT_QT_RUSSIAN}
   DEPENDS ${PROJECT_SOURCE_DIR}/scripts/third-party-notices ${TINTWRIGHT_QT_SOURCES}/compiled-sources.txt
+    ${TINTWRIGHT_QT_RUSSIAN}
   COMMENT "Writing the third-party notices from the Qt build's sources and the compiler's runtime")
 add_custom_target(third-party-notices ALL DEPENDS ${notices})
 

@@ -8,6 +8,7 @@
 #include "qt_window/application_icon.h"
 #include "qt_window/poging4.h"
 #include "qt_window/system_dialogs.h"
+#include "qt_window/toolkit_translation.h"
 #include "window_rules/version_request.h"
 
 #ifdef _WIN32
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   QApplication application(argc, argv);
+  tintwright::LoadToolkitTranslation(application);
   // Ties the window to the installed desktop entry, whose icon the desktop
   // shows for it.
   QGuiApplication::setDesktopFileName(

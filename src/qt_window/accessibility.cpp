@@ -7,6 +7,8 @@
 #include <QLabel>
 
 #include "qt_window/color_swatch.h"
+#include "qt_window/findings_window.h"
+#include "qt_window/palette_window.h"
 #include "window_rules/accessible_names.h"
 
 namespace tintwright {
@@ -44,9 +46,19 @@ class StatusTextInterface : public QAccessibleWidget {
   }
 };
 
+// The palette and findings windows stand beside the main window: the
+// toolkit would report them as bare parts of it. Named by their titles.
+bool IsWindowBeside(const QString& class_name) {
+  return class_name == QLatin1String(PaletteWindow::staticMetaObject.className()) ||
+         class_name == QLatin1String(FindingsWindow::staticMetaObject.className());
+}
+
 // Asked for every object a reader meets, by each class name from its own up;
 // nothing leaves the object to the toolkit.
 QAccessibleInterface* OwnInterface(const QString& class_name, QObject* object) {
+  if (IsWindowBeside(class_name)) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
   if (class_name == QLatin1String(ColorSwatch::staticMetaObject.className())) {
     return new SwatchInterface(static_cast<ColorSwatch*>(object));
   }

@@ -11,13 +11,13 @@
 
 namespace tintwright {
 
-// Qt's own colour dialog on `current`, modal to the window that has the
-// keyboard, with its screen picker, its red/green/blue and hue fields and
-// its "#rrggbb" field: the same dialog on every desktop, so its keys are
-// the same everywhere.
-std::unique_ptr<QColorDialog> MakeColorDialog(Color current);
+// The toolkit's own colour dialog, never the desktop's, so every desktop has
+// its screen picker, its red, green, blue and hue, saturation, value fields
+// and its #rrggbb field; opened on `initial`. Whatever language its texts
+// are in, the #rrggbb field keeps a letter of its own for Alt.
+std::unique_ptr<QColorDialog> MakeColorDialog(Color initial);
 
-// Runs the dialog; the colour on OK, nothing on Cancel.
+// Runs the dialog: the colour chosen, or nothing when it was cancelled.
 std::optional<Color> ChosenColor(QColorDialog& dialog);
 
 }  // namespace tintwright

@@ -10,6 +10,11 @@ namespace tintwright {
 
 QColor ScreenColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
+Color ColorOfScreen(const QColor& color) {
+  return static_cast<Color>(color.red()) | static_cast<Color>(color.green()) << 8 |
+         static_cast<Color>(color.blue()) << 16;
+}
+
 ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {}
 
 void ColorSwatch::SetColor(Color color, std::optional<std::int32_t> number) {

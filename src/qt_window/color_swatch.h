@@ -11,7 +11,9 @@
 
 namespace tintwright {
 
+// A colour of the document on the screen, and back.
 QColor ScreenColor(Color color);
+Color ColorOfScreen(const QColor& color);
 
 // A raised panel that shows one colour, with its palette number where it
 // has one. Until it is given one it shows the button face, as the window's

@@ -11,6 +11,7 @@
 #include "qt_window/beside_owner.h"
 #include "qt_window/row_table.h"
 #include "qt_window/screen_text.h"
+#include "window_rules/accessible_names.h"
 #include "window_rules/finding_rows.h"
 
 namespace tintwright {
@@ -35,6 +36,8 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
     return ToScreen(RussianFindingText(finding));
   }
+  // A screen reader hears the whole finding with either cell.
+  if (role == Qt::AccessibleDescriptionRole) return ToScreen(FindingRowWords(finding));
   return {};
 }
 

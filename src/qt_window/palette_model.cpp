@@ -7,6 +7,7 @@
 
 #include "qt_window/color_swatch.h"
 #include "qt_window/screen_text.h"
+#include "window_rules/accessible_names.h"
 
 namespace tintwright {
 namespace {
@@ -36,8 +37,7 @@ QString Heading(int column) {
 }
 
 QString UsersTip(const std::vector<int>& vehicles) {
-  if (vehicles.empty()) return "Этот цвет не использует ни одна машина.";
-  return "Этот цвет используют: " + QString::fromStdString(VehicleNames(vehicles));
+  return QString::fromStdString(ColorUsersText(vehicles));
 }
 
 }  // namespace
@@ -108,6 +108,14 @@ QVariant PaletteModel::data(const QModelIndex& index, int role) const {
   }
   if (role == Qt::DecorationRole && index.column() == Swatch && row.color) {
     return ScreenColor(*row.color);
+  }
+  // A screen reader hears the swatch's colour, and the whole row with
+  // every cell.
+  if (role == Qt::AccessibleTextRole && index.column() == Swatch && row.color) {
+    return QString::fromStdString(ColorWords(*row.color));
+  }
+  if (role == Qt::AccessibleDescriptionRole) {
+    return ToScreen(PaletteRowWords(row, users_.VehiclesOf(row.number)));
   }
   if (role != Qt::DisplayRole) return {};
   switch (index.column()) {

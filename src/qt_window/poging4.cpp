@@ -90,6 +90,7 @@ TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
   ConnectEditingControls();
   SetUpHistoryKeys();
   SetUpTableWindows();
+  SetUpNewColorPicker();
   FitFontsToTheLayout(*this);
   ApplyAccessibleNames(*this);
   FormCreate();
@@ -163,6 +164,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (TableWindowsEvent(watched, event)) return true;
+  if (NewColorPickerEvent(watched, event)) return true;
   if (event->type() == QEvent::KeyPress &&
       (watched == ui_->ComboBox1 || watched == ui_->ComboBox1->lineEdit())) {
     return ComboBox1KeyPress(static_cast<QKeyEvent&>(*event));

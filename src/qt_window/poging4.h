@@ -22,6 +22,7 @@ class TForm1;
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 
 namespace tintwright {
 
@@ -110,6 +111,13 @@ class TForm1 : public QMainWindow {
   // The pair list's chips after the palette changed, and the swatches that
   // show the colour whose line was rewritten in place, if one was.
   void FollowPalette(std::optional<int> recolored);
+
+  // The colour dialog for the new colour (new_color_picker.cpp), opened by
+  // F2 in its red, green and blue fields and from Panel3's menu.
+  void SetUpNewColorPicker();
+  bool NewColorPickerEvent(QObject* watched, QEvent* event);
+  void AddPickColorItem(QMenu& menu);
+  void PickNewColor();
 
   std::unique_ptr<Ui::TForm1> ui_;
   QLabel* table_status_;

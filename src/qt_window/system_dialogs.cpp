@@ -37,8 +37,8 @@ std::optional<QString> SystemDialogs::ChooseFileToSave() {
   return Remembered(ChosenFile(*MakeSaveDialog(last_saved_)), last_saved_);
 }
 
-std::optional<Color> SystemDialogs::ChooseColor(Color current) {
-  return ChosenColor(*MakeColorDialog(current));
+std::optional<Color> SystemDialogs::ChooseColor(Color initial) {
+  return ChosenColor(*MakeColorDialog(initial));
 }
 
 void SystemDialogs::ShowErrorReport(const QString& text) { MakeErrorBox(text)->exec(); }

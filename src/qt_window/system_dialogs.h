@@ -16,7 +16,7 @@ class SystemDialogs : public WindowDialogs {
   void InfoMessage(const std::string& text) override;
   std::optional<QString> ChooseFileToOpen() override;
   std::optional<QString> ChooseFileToSave() override;
-  std::optional<Color> ChooseColor(Color current) override;
+  std::optional<Color> ChooseColor(Color initial) override;
   void ShowErrorReport(const QString& text) override;
   bool OpenPage(const QUrl& address) override;
 

@@ -13,13 +13,17 @@
 namespace tintwright {
 
 // Everything the window asks of the desktop beyond its own controls: the
-// prompts the editing operations use, the file dialogs, the colour dialog,
-// the error report and the browser. The program shows real dialogs; tests answer from a script.
+// prompts the editing operations use, the file and colour dialogs, the error
+// report and the browser. The program shows real dialogs; tests answer from
+// a script.
 class WindowDialogs : public Prompts {
  public:
   // The file the user chose, or nothing when the dialog was cancelled.
   virtual std::optional<QString> ChooseFileToOpen() = 0;
   virtual std::optional<QString> ChooseFileToSave() = 0;
+  // The colour the user chose in a colour dialog opened on `initial`, or
+  // nothing when it was cancelled.
+  virtual std::optional<Color> ChooseColor(Color initial) = 0;
 
   // The colour the user chose, starting from `current`, or nothing when the
   // dialog was cancelled.

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "document/windows1251.h"
+#include "window_rules/finding_rows.h"
+
 namespace tintwright {
 
 std::optional<std::string_view> AccessibleNameOf(std::string_view control) {
@@ -27,9 +30,30 @@ std::string ShownColorText(std::optional<Color> color, std::optional<std::int32_
   if (!color) return "Цвет ещё не показан.";
   std::string text = "Показан цвет";
   if (number) text += " номер " + std::to_string(*number);
-  text += ": красный " + std::to_string(RedOf(*color)) + ", зелёный " +
-          std::to_string(GreenOf(*color)) + ", синий " + std::to_string(BlueOf(*color)) + ".";
-  return text;
+  return text + ": " + ColorWords(*color) + ".";
+}
+
+std::string ColorWords(Color color) {
+  return "красный " + std::to_string(RedOf(color)) + ", зелёный " + std::to_string(GreenOf(color)) +
+         ", синий " + std::to_string(BlueOf(color));
+}
+
+std::string PaletteRowWords(const PaletteRow& row, const std::vector<int>& users) {
+  std::string words = "Цвет номер " + std::to_string(row.number) + ": ";
+  words += row.color ? ColorWords(*row.color) : "не читается";
+  words += row.comment.empty() ? ". Без комментария. " : ". Комментарий: ";
+  words = Windows1251FromUtf8(words);
+  if (!row.comment.empty()) words += row.comment + ". ";
+  words += Windows1251FromUtf8(row.game_color ? "Цвет из игры. " : "Добавленный цвет. ");
+  words += Windows1251FromUtf8(ColorUsersText(users));
+  if (!users.empty()) words += '.';
+  if (!row.finding.empty()) words += Windows1251FromUtf8(" Расхождение с игрой: ") + row.finding;
+  return words;
+}
+
+std::string FindingRowWords(const Finding& finding) {
+  return Windows1251FromUtf8("Строка ") + std::to_string(finding.line) + ": " +
+         RussianFindingText(finding);
 }
 
 }  // namespace tintwright

@@ -8,8 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "checks/finding.h"
 #include "document/editor_state.h"
+#include "window_rules/palette_rows.h"
 
 namespace tintwright {
 
@@ -23,7 +26,7 @@ struct AccessibleName {
   std::string_view name;
 };
 
-inline constexpr std::array<AccessibleName, 17> AccessibleNames = {{
+inline constexpr std::array<AccessibleName, 20> AccessibleNames = {{
     {"ComboBox1", "Выбор машины"},
     {"ListView1", "Список цветовых комбинаций"},
     {"Panel1", "Цвет 1"},
@@ -42,6 +45,10 @@ inline constexpr std::array<AccessibleName, 17> AccessibleNames = {{
     // The status texts: what each is; the name goes on with what it says.
     {"Label1", "Подсказка"},
     {"TableStatus1", "Состояние таблицы"},
+    // The palette and findings windows, which readers name by their titles.
+    {"PaletteFilter", "Поиск в палитре"},
+    {"PaletteTable", "Цвета палитры"},
+    {"FindingsTable", "Расхождения с игрой"},
 }};
 
 // The labels that name the control under them: a reader takes what an
@@ -69,5 +76,18 @@ std::string StatusTextName(std::string_view what, std::string_view text);
 // number where it has one, and its red, green and blue; or that it shows none
 // yet.
 std::string ShownColorText(std::optional<Color> color, std::optional<std::int32_t> number);
+
+// A colour in words, as the swatches say it: "красный 32, зелёный 30, синий 105".
+std::string ColorWords(Color color);
+
+// What a screen reader hears of a palette window's row, whose users are
+// `users`: its number, its colour in words, comment, origin, users and the
+// check's finding on its line. In the document's code page, as it quotes
+// the line's comment.
+std::string PaletteRowWords(const PaletteRow& row, const std::vector<int>& users);
+
+// What a screen reader hears of a findings window's row: its line and its
+// text, in the document's code page.
+std::string FindingRowWords(const Finding& finding);
 
 }  // namespace tintwright

@@ -124,4 +124,9 @@ std::string VehicleNames(const std::vector<int>& vehicles) {
   return names;
 }
 
+std::string ColorUsersText(const std::vector<int>& vehicles) {
+  if (vehicles.empty()) return "Этот цвет не использует ни одна машина.";
+  return "Этот цвет используют: " + VehicleNames(vehicles);
+}
+
 }  // namespace tintwright

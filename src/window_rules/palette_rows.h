@@ -65,4 +65,8 @@ class ColorUsers {
 // The names of the vehicles for a row's tooltip, in the box's spelling.
 std::string VehicleNames(const std::vector<int>& vehicles);
 
+// Who uses a colour, in words, for its row's tooltip and what a screen
+// reader hears of the row: "Этот цвет используют: admiral, banshee".
+std::string ColorUsersText(const std::vector<int>& vehicles);
+
 }  // namespace tintwright

@@ -8,12 +8,15 @@ control as the editor starts; then loads TABLE through the File menu and its
 dialog, chooses 'banshee' by typing, clicks its pair 14,14 and checks them
 again, the swatches and the status texts having changed with the session (and
 the swatches having told a listening reader so); and
-last types a number that does not read and checks the error report.
+types a number that does not read and checks the error report; last opens
+the palette and, on a table the game reads otherwise, the findings, and
+checks their windows, tables and rows.
 The pointer and the keys go through the X server (xdotool), where the
 controls' places on the screen come from the tree.
 
 Usage: screen_reader_test.py TABLE
 """
+import os
 import subprocess
 import sys
 import time
@@ -216,7 +219,66 @@ def main(table_path):
         fail(f"the error report reads \"{report.name}\", \"{report.description}\"")
     find(report, "push button", "OK").queryAction().doAction(0)
     wait_for("the error report to close", lambda: None if find(editor(), "alert") else True)
+    check_palette_window()
+    check_findings_window(os.path.join(os.path.dirname(table_path), "checks", "ignored-pairs.dat"))
     print("the screen reader hears every control, before and after a session")
+
+
+def check_window_beside(title, table_name):
+    """The window beside the main one that opens with the title, a window of
+    its own as the main one is (no filler of it), and its table by name."""
+    beside = wait_for(f"the window \"{title}\"", lambda: find(editor(), "frame", title))
+    table = find(beside, "table", table_name)
+    if table is None:
+        fail(f"the window \"{title}\" has no table named \"{table_name}\"")
+    if not table.description:
+        fail(f"the table \"{table_name}\" is not described")
+    return beside, table.queryTable()
+
+
+def check_palette_window():
+    """A double click on the first swatch opens the palette: its search field
+    and table are named, and a row reads whole."""
+    x, y, width, height = find(window(), "image", "Цвет 1").queryComponent().getExtents(
+        pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                    "click", "--repeat", "2", "--delay", "50", "1"], check=True)
+    palette, table = check_window_beside("Палитра", "Цвета палитры")
+    search = find(palette, "text", "Поиск в палитре")
+    if search is None or not search.description:
+        fail("the palette's search field is not named and described")
+    swatch = table.getAccessibleAt(14, 1)
+    if swatch.name != "красный 32, зелёный 30, синий 105":
+        fail(f"colour 14's swatch reads \"{swatch.name}\"")
+    row = table.getAccessibleAt(14, 0).description
+    if not row.startswith("Цвет номер 14: красный 32, зелёный 30, синий 105. Комментарий: "
+                          "colour 14. Цвет из игры. Этот цвет используют: "):
+        fail(f"colour 14's row reads \"{row}\"")
+    keys("key", "Escape")
+    wait_for("the palette to close", lambda: None if find(editor(), "frame", "Палитра") else True)
+
+
+def check_findings_window(path):
+    """A table the game reads otherwise, loaded as before; a click on the
+    status opens its findings, each read with its line."""
+    click(find(window(), "menu item", "Файл"))
+    click(wait_for("the File menu", lambda: find(window(), "menu item", "Загрузить carcols.dat")))
+    dialog = wait_for("the open dialog", lambda: find(editor(), "dialog",
+                                                      "Пожалуйста откройте файл carcols.dat."))
+    name = next(node for node in descendants(dialog) if node.getRoleName() == "text" and
+                node.getState().contains(pyatspi.STATE_FOCUSED))
+    name.queryEditableText().setTextContents(path)
+    find(dialog, "push button", "Open").queryAction().doAction(0)
+    wait_for("the findings in the status", lambda: True if any(
+        node.name.startswith("Состояние таблицы: Игра читает таблицу иначе")
+        for node in descendants(window())) else None)
+    click(next(node for node in descendants(window())
+               if node.name.startswith("Состояние таблицы")))
+    _, table = check_window_beside("Где игра читает таблицу иначе", "Расхождения с игрой")
+    line = table.getAccessibleAt(0, 0).name
+    text = table.getAccessibleAt(0, 1).name
+    if not text or table.getAccessibleAt(0, 1).description != f"Строка {line}: {text}":
+        fail(f"the first finding reads \"{table.getAccessibleAt(0, 1).description}\"")
 
 
 if __name__ == "__main__":

@@ -39,8 +39,8 @@ class ScriptedDialogs : public WindowDialogs {
   std::optional<QString> ChooseFileToOpen() override { return Next(files_to_open, "open"); }
   std::optional<QString> ChooseFileToSave() override { return Next(files_to_save, "save"); }
 
-  std::optional<Color> ChooseColor(Color current) override {
-    colors_offered.push_back(current);
+  std::optional<Color> ChooseColor(Color initial) override {
+    colors_offered.push_back(initial);
     if (colors.empty()) {
       unexpected.push_back("colour dialog");
       return std::nullopt;
@@ -68,14 +68,15 @@ class ScriptedDialogs : public WindowDialogs {
   // The files the dialogs return in turn; an empty name cancels one.
   std::deque<QString> files_to_open;
   std::deque<QString> files_to_save;
-  // The colour dialog's answers in turn; nothing cancels one.
+  // The colours the colour dialogs return in turn; nothing cancels one.
   std::deque<std::optional<Color>> colors;
 
   QStringList asked;
   QStringList told;
   QStringList errors;
   std::vector<QUrl> pages;
-  std::vector<Color> colors_offered;  // the colour each colour dialog started on
+  // The colour each colour dialog opened on.
+  std::vector<Color> colors_offered;
   QStringList unexpected;
 
  private:

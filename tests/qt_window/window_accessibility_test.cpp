@@ -7,6 +7,7 @@
 // session.
 #include <QAccessible>
 #include <QLabel>
+#include <QTableView>
 #include <QTest>
 
 #include "qt_test_main.h"
@@ -188,6 +189,59 @@ class WindowAccessibilityTest : public QObject {
       QCOMPARE(cell(8, column)->text(QAccessible::Description),
                "Игра не читает эту комбинацию: она берет у машины не больше 8 пар. " +
                    color_words(8, column));
+    }
+  }
+
+  // The windows beside the main one are windows, named by their titles,
+  // with their parts named and a row read whole.
+  void ThePaletteWindowReadsEachRowWhole() {
+    WindowHarness window;
+    window.Load(Fixture("carcols.dat"));
+    QTest::mouseDClick(window.Find("Panel1"), Qt::LeftButton);
+    QWidget* palette = window.Find("PaletteWindow");
+    QVERIFY(palette->isVisible());
+    QCOMPARE(Interface(palette).role(), QAccessible::Window);
+    QCOMPARE(Name(palette), QString("Палитра"));
+    QWidget* filter = window.Find("PaletteFilter");
+    QCOMPARE(Name(filter), QString("Поиск в палитре"));
+    QCOMPARE(Description(filter), filter->toolTip());
+    QWidget* table = window.Find("PaletteTable");
+    QCOMPARE(Name(table), QString("Цвета палитры"));
+    QCOMPARE(Description(table), table->toolTip());
+
+    QAccessibleTableInterface* rows = Interface(table).tableInterface();
+    QCOMPARE(rows->cellAt(14, 1)->text(QAccessible::Name),
+             QString("красный 32, зелёный 30, синий 105"));
+    // The row's tooltip names its users.
+    const QString users =
+        static_cast<QTableView*>(table)->model()->index(14, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY(users.startsWith("Этот цвет используют: "));
+    for (int column = 0; column < rows->columnCount(); ++column) {
+      QCOMPARE(rows->cellAt(14, column)->text(QAccessible::Description),
+               "Цвет номер 14: красный 32, зелёный 30, синий 105. Комментарий: colour 14. Цвет "
+               "из игры. " +
+                   users + ".");
+    }
+  }
+
+  void TheFindingsWindowReadsEachFindingWithItsLine() {
+    WindowHarness window;
+    window.Load(Fixture("checks/ignored-pairs.dat"));
+    QTest::keyClick(window.form.get(), Qt::Key_F8);
+    QWidget* findings = window.Find("FindingsWindow");
+    QVERIFY(findings->isVisible());
+    QCOMPARE(Interface(findings).role(), QAccessible::Window);
+    QCOMPARE(Name(findings), QString("Где игра читает таблицу иначе"));
+    QWidget* table = window.Find("FindingsTable");
+    QCOMPARE(Name(table), QString("Расхождения с игрой"));
+    QAccessibleTableInterface* rows = Interface(table).tableInterface();
+    QVERIFY(rows->rowCount() > 0);
+    const QString line = rows->cellAt(0, 0)->text(QAccessible::Name);
+    const QString text = rows->cellAt(0, 1)->text(QAccessible::Name);
+    QVERIFY(!text.isEmpty());
+    for (int column = 0; column < 2; ++column) {
+      QCOMPARE(rows->cellAt(0, column)->text(QAccessible::Description),
+               "Строка " + line + ": " + text);
     }
   }
 

@@ -128,5 +128,22 @@ class FreeTypeCredit(unittest.TestCase):
             notices.freetype_credit("Some other licence", "Copyright 2022")
 
 
+# Qt's Russian translation as Debian installs it, which the Windows build carries.
+RUSSIAN = "/usr/share/qt6/translations/qtbase_ru.qm"
+
+
+class Translations(unittest.TestCase):
+    def test_section_names_the_package_its_source_and_licence(self):
+        text = "\n".join(notices.translation_section([RUSSIAN]))
+        for expected in ["qtbase_ru.qm", "Debian package qt6-translations-l10n",
+                         "source\npackage qt6-translations ", "GPL-3 with Qt-1.0 exception"]:
+            self.assertIn(expected, text)
+
+    def test_file_of_no_package_fails(self):
+        with tempfile.NamedTemporaryFile(suffix=".qm") as stray:
+            with self.assertRaisesRegex(notices.NoticeError, "no Debian package holds"):
+                notices.translation_section([stray.name])
+
+
 if __name__ == "__main__":
     unittest.main()

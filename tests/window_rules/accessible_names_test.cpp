@@ -7,6 +7,9 @@
 
 #include <set>
 
+#include "document/windows1251.h"
+#include "window_rules/finding_rows.h"
+
 namespace tintwright {
 namespace {
 
@@ -54,6 +57,45 @@ TEST(ShownColorText, SaysTheNumberWhereThereIsOneAndEveryComponent) {
       {0x00FFFFFF, 0, "Показан цвет номер 0: красный 255, зелёный 255, синий 255."},
   };
   for (const auto& c : cases) EXPECT_EQ(ShownColorText(c.color, c.number), c.text);
+}
+
+std::string Ru(std::string_view utf8) { return Windows1251FromUtf8(utf8); }
+
+TEST(ColorWords, SayEachComponentAsTheSwatchesDo) {
+  EXPECT_EQ(ColorWords(0x00691E20), "красный 32, зелёный 30, синий 105");
+  EXPECT_EQ(ColorWords(0x00000000), "красный 0, зелёный 0, синий 0");
+}
+
+// The comment's and the finding's bytes stay as the file has them.
+TEST(PaletteRowWords, SayNumberColourCommentOriginUsersAndFinding) {
+  const std::string blue_comment = "\xF1\xE8\xED\xE8\xE9";  // "синий" in the code page
+  const std::string finding = Ru("редактор не может прочесть цвет 96");
+  const struct {
+    PaletteRow row;
+    std::vector<int> users;
+    std::string words;
+  } cases[] = {
+      {{14, 0x00691E20, "colour 14", true, ""},
+       {4, 17},
+       Ru("Цвет номер 14: красный 32, зелёный 30, синий 105. Комментарий: colour 14. Цвет из "
+          "игры. Этот цвет используют: banshee, cheetah.")},
+      {{95, 0x00FFFFFF, blue_comment, false, ""},
+       {},
+       Ru("Цвет номер 95: красный 255, зелёный 255, синий 255. Комментарий: ") + blue_comment +
+           Ru(". Добавленный цвет. Этот цвет не использует ни одна машина.")},
+      {{96, std::nullopt, "", false, finding},
+       {0},
+       Ru("Цвет номер 96: не читается. Без комментария. Добавленный цвет. Этот цвет используют: "
+          "admiral. Расхождение с игрой: ") +
+           finding},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PaletteRowWords(c.row, c.users), c.words) << c.row.number;
+}
+
+TEST(FindingRowWords, SayTheLineThenTheFinding) {
+  const Finding finding{7, found::NoCarLine{}};
+  EXPECT_EQ(FindingRowWords(finding), Ru("Строка 7: ") + RussianFindingText(finding));
+  EXPECT_TRUE(FindingRowWords(finding).ends_with(Ru("не находит ни цветов, ни машин")));
 }
 
 }  // namespace
