@@ -237,7 +237,7 @@ def pairs_problem(frame):
 
 
 def cell(frame, row, column, name):
-    """The pair list's cell, once it reads name."""
+    """The pair list's cell, once it reads name; None also without a frame."""
     table = find(frame, "table", "Список цветовых комбинаций")
     if table is None or table.queryTable().nRows <= row:
         return None
@@ -247,7 +247,7 @@ def cell(frame, row, column, name):
 
 def main(table_path):
     pyatspi.setTimeout(ANSWER_MILLISECONDS, ANSWER_MILLISECONDS)
-    frame = wait_for("the editor's window", window)
+    wait_for("the editor's window", window)
     # The controls whose description changes, as a reader that listens hears
     # of it without asking. The editor learns of a listener as it comes, so
     # only once it is on the bus.
@@ -269,13 +269,12 @@ def main(table_path):
     click_to_type("the vehicle box", find(frame, "combo box"))
     keys("key", "ctrl+a")
     keys("type", "ban")
-    frame = wait_for("banshee's pairs", lambda: window_where(
-        lambda f: find(f, "combo box", "banshee") and cell(f, 2, 0, "14")))
-    click(cell(frame, 2, 0, "14"))
+    click(wait_for("banshee's pairs", lambda: cell(
+        window_where(lambda f: find(f, "combo box", "banshee")), 2, 0, "14")))
     wait_for("the pair's colours", lambda: window_where(
         lambda f: find(f, "image", "Цвет 2", where=lambda n: n.description.endswith(PAIR_14))))
     wait_for("word of the swatches' new colours",
-             lambda: True if {"Цвет 1", "Цвет 2"} <= set(described) else None, seconds=5)
+             lambda: True if {"Цвет 1", "Цвет 2"} <= set(described) else None)
     expect("the controls after the session", lambda: controls_problem(window(), True))
     expect("the pair list", lambda: pairs_problem(window()))
 
