@@ -234,5 +234,43 @@ TEST(LoadDocument, EmptyFileAfterTheFixtureLeavesTheHeaderAlone) {
   ExpectNoPalette(state);
 }
 
+// A rebuild that fails ends the load before the header goes in: the file's
+// text stands in the store with its blank runs halved after line 0, and line
+// 0 is still the file's own, so a save gives back the first line it had.
+TEST(LoadDocument, FailingOnAPaletteLineLeavesLineZeroAsTheFileHadIt) {
+  struct Case {
+    const char* name;
+    std::string first_line;
+    std::vector<std::string> palette_lines;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a comment first",
+       "# my  table",
+       {"7,8,9", "1,worse,3"},
+       "'worse' is not a valid integer value"},
+      {"data first", "16,16,16", {"5,"}, "List index out of bounds (1)"},
+  };
+  for (const auto& [name, first_line, palette_lines, message] : cases) {
+    SCOPED_TRACE(name);
+    std::string text = LayoutText(palette_lines);
+    text.replace(0, text.find("\r\n"), first_line);
+    text.insert(text.find("admiral"), "#    spaced   out\r\n");
+    const TempFolder folder;
+    const fs::path path = folder.File("carcols.dat");
+    WriteBytes(path, text);
+
+    EditorState state;
+    EXPECT_EQ(ErrorMessage([&] { LoadDocument(state, path); }), message);
+    std::string halved = text;
+    halved.replace(halved.find("#    spaced   out"), 17, "#  spaced  out");
+    EXPECT_EQ(state.document.Text(), halved);
+    EXPECT_EQ(state.document.GetLine(0), first_line);
+
+    SaveDocument(state.document, path);
+    EXPECT_EQ(ReadBytes(path), halved);
+  }
+}
+
 }  // namespace
 }  // namespace tintwright

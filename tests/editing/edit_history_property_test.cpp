@@ -77,29 +77,31 @@ class RandomSession {
       SCOPED_TRACE("command " + std::to_string(i));
       const unsigned kind = random_() % 11;
       if (kind < 2) {
-        Replay(true);
+        if (!Replay(true)) return;
       } else if (kind < 3) {
-        Replay(false);
+        if (!Replay(false)) return;
       } else if (kind < 4) {
         Save();
       } else {
         Edit(kind);
       }
-      if (HasFatalFailure()) return;
     }
   }
 
-  // Undoes to the loaded text and redoes to the last, step by step.
+  // Undoes to the loaded text and redoes to the last, step by step. A
+  // replay that failed moved the model nowhere, so the loops stop there.
   void UndoAllAndRedoAll() {
-    while (model_.at > 0) Replay(true);
+    while (model_.at > 0) {
+      if (!Replay(true)) return;
+    }
     EXPECT_FALSE(history_.Undo().done);
-    while (model_.at + 1 < model_.texts.size()) Replay(false);
+    while (model_.at + 1 < model_.texts.size()) {
+      if (!Replay(false)) return;
+    }
     EXPECT_FALSE(history_.Redo().done);
   }
 
  private:
-  static bool HasFatalFailure() { return ::testing::Test::HasFatalFailure(); }
-
   void Edit(unsigned kind) {
     const bool yes = random_() % 3 != 0;
     ScriptedPrompts prompts({yes});
@@ -150,16 +152,22 @@ class RandomSession {
     ExpectNumbers(model_.at);
   }
 
-  void Replay(bool undo) {
+  // Whether the history did what the model did; the model stays where it
+  // was when the history did not.
+  bool Replay(bool undo) {
     const bool possible = undo ? model_.at > 0 : model_.at + 1 < model_.texts.size();
     history_.BeginCommand();
     const Replayed replayed = undo ? history_.Undo() : history_.Redo();
     history_.EndCommand();
-    ASSERT_EQ(replayed.done, possible);
-    if (!possible) return;
+    EXPECT_EQ(replayed.done, possible) << (undo ? "undo" : "redo");
+    if (replayed.done != possible) return false;
+    if (!possible) return true;
     model_.at = undo ? model_.at - 1 : model_.at + 1;
-    ASSERT_EQ(state_.document.Text(), model_.texts[model_.at]) << (undo ? "undo" : "redo");
+    const std::string text = state_.document.Text();
+    EXPECT_EQ(text, model_.texts[model_.at]) << (undo ? "undo" : "redo");
+    if (text != model_.texts[model_.at]) return false;
     ExpectNumbers(model_.at);
+    return true;
   }
 
   void Save() {

@@ -19,10 +19,13 @@
 namespace tintwright {
 namespace {
 
-// Runs `answer` on the message box that opens next, once it is up.
+// Runs `answer` on the message box that opens next, once it is up and has
+// the keyboard: a mnemonic such as Alt+Y reaches its button only in the
+// active window, which the platform makes the box a moment after it shows.
 void WhenADialogOpens(std::function<void(QMessageBox&)> answer) {
   QTimer::singleShot(10, [answer] {
-    if (QMessageBox* box = OpenMessageBox()) return answer(*box);
+    QMessageBox* box = OpenMessageBox();
+    if (box != nullptr && QApplication::activeWindow() == box) return answer(*box);
     WhenADialogOpens(answer);
   });
 }

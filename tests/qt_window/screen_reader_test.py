@@ -25,6 +25,12 @@ import pyatspi
 from gi.repository import GLib
 
 TITLE = "Tintwright by Quillon"
+# How long the editor may take to reach a state the test waits for, and to
+# answer one question over the bus. The bus library gives up on a question
+# after 0.8 s unless told otherwise, and a child it gave up on reads as no
+# child at all: on a loaded machine the window then seemed to vanish.
+WAIT_SECONDS = 30
+ANSWER_MILLISECONDS = 20_000
 
 
 def fail(message):
@@ -39,18 +45,42 @@ def descendants(node):
             yield from descendants(child)
 
 
-def wait_for(what, find, seconds=30):
+def wait_for(what, find, seconds=WAIT_SECONDS):
+    """What find() returns once it is not None. The tree is read afresh each
+    time; a node that went while it was read (a menu closing, a dialog
+    opening) means the state has not come yet, and is said if it never does."""
     deadline = time.monotonic() + seconds
+    unreadable = ""
     while time.monotonic() < deadline:
         # The events the editor sent meanwhile reach their listeners here.
         while GLib.MainContext.default().iteration(False):
             pass
-        found = find()
+        try:
+            found = find()
+        except GLib.Error as error:
+            unreadable = f" (the tree last could not be read: {error.message})"
+            found = None
         if found is not None:
             return found
         time.sleep(0.2)
-    fail(f"{what} never came")
+    fail(f"{what} never came{unreadable}")
 
+
+def expect(what, problem_of, seconds=WAIT_SECONDS):
+    """Fails at once with what problem_of() finds wrong (None when nothing
+    is). A tree that changed while it was read is read again."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            problem = problem_of()
+            break
+        except GLib.Error as error:
+            if time.monotonic() >= deadline:
+                problem = f"the tree could not be read: {error.message}"
+                break
+        time.sleep(0.2)
+    if problem is not None:
+        fail(f"{what}: {problem}")
 
 
 def editor():
@@ -61,19 +91,36 @@ def editor():
     return None
 
 
-def find(root, role, name=None, showing=True):
+def find(root, role=None, name=None, showing=True, where=None):
+    """The first node under root (root included) of that role and name, on
+    the screen, of which where() holds; None also when there is no root."""
+    if root is None:
+        return None
     for node in descendants(root):
-        if node.getRoleName() != role or (name is not None and node.name != name):
+        if role is not None and node.getRoleName() != role:
+            continue
+        if name is not None and node.name != name:
             continue
         if showing and not node.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        if where is not None and not where(node):
             continue
         return node
     return None
 
 
 def window():
-    app = editor()
-    return app and find(app, "frame", TITLE)
+    return find(editor(), "frame", TITLE)
+
+
+def window_where(holds):
+    """The editor's window, once holds(window) is true of it."""
+    frame = window()
+    return frame if frame is not None and holds(frame) else None
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
 def click(node):
@@ -82,9 +129,20 @@ def click(node):
                     "click", "1"], check=True)
 
 
+def click_to_type(what, node):
+    """Clicks into a text field or box and waits for it to have the keys."""
+    click(node)
+
+    def has_keys():
+        node.clearCache()  # its state as it is now
+        return find(node, where=focused)
+
+    wait_for(f"the keyboard in {what}", has_keys)
+
+
 def keys(*arguments):
+    """Keys through the X server, which hands them to the editor in order."""
     subprocess.run(["xdotool", *arguments], check=True)
-    time.sleep(0.3)
 
 
 HINTS = {
@@ -133,16 +191,20 @@ def controls(loaded):
     ]
 
 
-def check_controls(frame, loaded):
+def controls_problem(frame, loaded):
+    """What is wrong with the controls' roles, names and descriptions; None
+    when nothing is."""
+    if frame is None:
+        return "the window is not there"
     seen = {(node.getRoleName(), node.name): node for node in descendants(frame)}
     for role, name, description in controls(loaded):
         node = seen.get((role, name))
         if node is None:
-            fail(f"no {role} named \"{name}\"; the window has "
-                 f"{sorted(key for key in seen if key[1])}")
+            return (f"no {role} named \"{name}\"; the window has "
+                    f"{sorted(key for key in seen if key[1])}")
         if description is not None and node.description != description:
-            fail(f"{role} \"{name}\" is described as \"{node.description}\", "
-                 f"expected \"{description}\"")
+            return (f"{role} \"{name}\" is described as \"{node.description}\", "
+                    f"expected \"{description}\"")
     # Every control the keyboard reaches says what it is and what it does.
     for node in descendants(frame):
         state = node.getState()
@@ -150,68 +212,80 @@ def check_controls(frame, loaded):
                 node.getRoleName() in ("text", "push button", "combo box", "table") and \
                 node.parent.getRoleName() not in ("combo box", "table"):
             if not node.name or not node.description:
-                fail(f"{node.getRoleName()} \"{node.name}\" lacks a name or a description")
+                return f"{node.getRoleName()} \"{node.name}\" lacks a name or a description"
     # The box is labelled by the text above it.
     box = find(frame, "combo box")
     labels = [target.name for relation in box.getRelationSet()
               if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
               for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
     if labels != ["Выберите машину:"]:
-        fail(f"the vehicle box is labelled by {labels}")
+        return f"the vehicle box is labelled by {labels}"
+    return None
 
 
-def check_pairs(frame):
-    table = find(frame, "table", "Список цветовых комбинаций").queryTable()
+def pairs_problem(frame):
+    found = find(frame, "table", "Список цветовых комбинаций")
+    if found is None:
+        return "the pair list is not there"
+    table = found.queryTable()
     headers = [table.getColumnDescription(column) for column in range(table.nColumns)]
     if headers != ["Цвет 1", "Цвет 2"]:
-        fail(f"the pair list's columns are {headers}")
+        return f"the pair list's columns are {headers}"
     rows = [[table.getAccessibleAt(row, column).name for column in range(2)]
             for row in range(table.nRows)]
     if rows != [["12", "12"], ["13", "13"], ["14", "14"], ["1", "2"], ["2", "1"], ["1", "3"],
                 ["3", "1"]]:
-        fail(f"banshee's pairs read {rows}")
+        return f"banshee's pairs read {rows}"
+    return None
+
+
+def cell(frame, row, column, name):
+    """The pair list's cell, once it reads name; None also without a frame."""
+    table = find(frame, "table", "Список цветовых комбинаций")
+    if table is None or table.queryTable().nRows <= row:
+        return None
+    found = table.queryTable().getAccessibleAt(row, column)
+    return found if found is not None and found.name == name else None
 
 
 def main(table_path):
-    frame = wait_for("the editor's window", window)
+    pyatspi.setTimeout(ANSWER_MILLISECONDS, ANSWER_MILLISECONDS)
+    wait_for("the editor's window", window)
     # The controls whose description changes, as a reader that listens hears
     # of it without asking. The editor learns of a listener as it comes, so
     # only once it is on the bus.
     described = []
     pyatspi.Registry.registerEventListener(lambda event: described.append(event.source.name),
                                            "object:property-change:accessible-description")
-    check_controls(frame, loaded=False)
+    expect("the controls as the editor starts", lambda: controls_problem(window(), False))
 
-    click(find(frame, "menu item", "Файл"))
+    click(wait_for("the File menu's title", lambda: find(window(), "menu item", "Файл")))
     click(wait_for("the File menu", lambda: find(window(), "menu item", "Загрузить carcols.dat")))
     dialog = wait_for("the open dialog", lambda: find(editor(), "dialog",
                                                       "Пожалуйста откройте файл carcols.dat."))
-    name = next(node for node in descendants(dialog) if node.getRoleName() == "text" and
-                node.getState().contains(pyatspi.STATE_FOCUSED))
+    name = wait_for("the open dialog's name field", lambda: find(dialog, "text", where=focused))
     name.queryEditableText().setTextContents(table_path)
     find(dialog, "push button", "Open").queryAction().doAction(0)
-    wait_for("the loaded table's status",
-             lambda: find(window(), "label", "Подсказка"))
+    frame = wait_for("the loaded table's status",
+                     lambda: window_where(lambda f: find(f, "label", "Подсказка")))
 
-    frame = window()
-    click(find(frame, "combo box"))
+    click_to_type("the vehicle box", find(frame, "combo box"))
     keys("key", "ctrl+a")
     keys("type", "ban")
-    frame = wait_for("banshee's pairs",
-                     lambda: (lambda f: f if find(f, "combo box", "banshee") else None)(window()))
-    cell = find(frame, "table", "Список цветовых комбинаций").queryTable().getAccessibleAt(2, 0)
-    click(cell)
-    frame = wait_for("the pair's colours",
-                     lambda: (lambda f: f if find(f, "image", "Цвет 2").description.endswith(
-                         PAIR_14) else None)(window()))
+    click(wait_for("banshee's pairs", lambda: cell(
+        window_where(lambda f: find(f, "combo box", "banshee")), 2, 0, "14")))
+    wait_for("the pair's colours", lambda: window_where(
+        lambda f: find(f, "image", "Цвет 2", where=lambda n: n.description.endswith(PAIR_14))))
     wait_for("word of the swatches' new colours",
-             lambda: True if {"Цвет 1", "Цвет 2"} <= set(described) else None, seconds=5)
-    check_controls(frame, loaded=True)
-    check_pairs(frame)
+             lambda: True if {"Цвет 1", "Цвет 2"} <= set(described) else None)
+    expect("the controls after the session", lambda: controls_problem(window(), True))
+    expect("the pair list", lambda: pairs_problem(window()))
 
     # A number that does not read brings up the error report, which reads
     # its text.
-    click(find(frame, "text", "Номер первого цвета"))
+    click_to_type("the first colour's number",
+                  wait_for("the first colour's number", lambda: find(window(), "text",
+                                                                   "Номер первого цвета")))
     keys("key", "ctrl+a")
     keys("type", "1x")
     report = wait_for("the error report", lambda: find(editor(), "alert"))

@@ -17,8 +17,9 @@
 namespace tintwright {
 
 // Answers the window's dialogs from a script and records what they showed.
-// A question the script did not expect answers Cancel and is recorded in
-// `unexpected`, which a test checks is empty.
+// A question or file dialog the script did not expect answers Cancel and is
+// recorded in `unexpected`, which the window harness checks is empty as it
+// goes.
 class ScriptedDialogs : public WindowDialogs {
  public:
   bool ConfirmPrompt(const std::string& text) override {

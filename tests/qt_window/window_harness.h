@@ -31,6 +31,15 @@ class WindowHarness {
     ready = QTest::qWaitForWindowActive(form.get());
   }
 
+  // A question or file dialog the script did not answer fails the test that
+  // brought it up, whatever else that test checks.
+  ~WindowHarness() {
+    if (!dialogs.unexpected.isEmpty() && QTest::currentTestFunction() != nullptr) {
+      QTest::qFail(qPrintable("dialogs the test did not expect: " + dialogs.unexpected.join("; ")),
+                   __FILE__, __LINE__);
+    }
+  }
+
   template <typename Widget = QWidget>
   Widget* Find(const char* name) const {
     return form->findChild<Widget*>(name);

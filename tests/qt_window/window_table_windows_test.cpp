@@ -327,6 +327,29 @@ class WindowTableWindowsTest : public QObject {
              QString("второе число комбинации 2 называет цвет -1, которого нет среди 4 цветов "
                      "игры"));
   }
+
+  // The cursor on the last finding moves to the new last one when an edit
+  // takes a finding away, so Enter still has a finding to lead to.
+  void TheCursorOnTheLastFindingStaysOnTheLast() {
+    WindowHarness window;
+    window.dialogs.answers = {true};
+    window.Load(Fixture("checks/ignored-pairs.dat"));
+    QTest::mouseClick(window.Find("TableStatus1"), Qt::LeftButton);
+    QVERIFY(OpenAndActive(FindingsWindowOf(window)));
+    QTableView& table = *FindingsTable(window);
+    QTest::keyClick(&table, Qt::Key_Down);
+    QCOMPARE(Cell(table, table.currentIndex().row(), 0), QString("55"));
+    QVERIFY(BackToTheMainWindow(window));
+    window.TypeVehicle("bus");
+    window.ClickRow(1);
+    window.Press("DeleteButton");
+    QCOMPARE(window.Rows(), QStringList({"1|2", "3|1"}));
+
+    QCOMPARE(table.model()->rowCount(), 1);
+    QCOMPARE(table.currentIndex().row(), 0);
+    QTest::keyClick(&table, Qt::Key_Return);
+    QCOMPARE(window.Vehicles()->currentText(), QString("admiral"));
+  }
 };
 
 }  // namespace tintwright

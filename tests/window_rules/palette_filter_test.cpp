@@ -27,19 +27,25 @@ struct FilterCase {
 };
 
 TEST(FilterPalette, JumpsToANumberAndKeepsRowsWhoseCommentHoldsText) {
-  const std::vector<PaletteRow> rows =
-      Rows({"black", "white", "dark blue", "Тёмно-зелёный", "colour 14", "Ёлка"});
+  const std::vector<PaletteRow> rows = Rows({"black", "white", "dark blue", "Тёмно-зелёный",
+                                             "colour 14", "Ёлка", "Янтарный", "Алый", "заря"});
+  const std::vector<int> all = {0, 1, 2, 3, 4, 5, 6, 7, 8};
   const std::vector<FilterCase> cases = {
-      {"", {{0, 1, 2, 3, 4, 5}, std::nullopt}},
-      {"  ", {{0, 1, 2, 3, 4, 5}, std::nullopt}},
-      {"2", {{0, 1, 2, 3, 4, 5}, 2}},
-      {" 02 ", {{0, 1, 2, 3, 4, 5}, 2}},
-      {"14", {{0, 1, 2, 3, 4, 5}, std::nullopt}},  // a number is a colour, not a comment
+      {"", {all, std::nullopt}},
+      {"  ", {all, std::nullopt}},
+      {"2", {all, 2}},
+      {" 02 ", {all, 2}},
+      {"14", {all, std::nullopt}},  // a number is a colour, not a comment
       {"bl", {{0, 2}, 0}},
       {"BLUE", {{2}, 2}},
       {"тёмно", {{3}, 3}},
       {"ЗЕЛЁН", {{3}, 3}},
       {"ёл", {{5}, 5}},
+      // The first and last letters of the alphabet, А and Я, in the other case.
+      {"янтар", {{6}, 6}},
+      {"ЯНТАР", {{6}, 6}},
+      {"алый", {{7}, 7}},
+      {"ЗАРЯ", {{8}, 8}},
       {"colour 14", {{4}, 4}},
       {"grey", {{}, std::nullopt}},
   };
