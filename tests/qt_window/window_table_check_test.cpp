@@ -84,8 +84,9 @@ class WindowTableCheckTest : public QObject {
                    "подсказке).",
                qPrintable(message));
       const QString details = TableStatus(window).toolTip();
-      QVERIFY2(details.startsWith("строка 1: похоже, таблица от другой игры") &&
-                   details.endsWith("здесь не перечислены") && !details.contains('\n'),
+      QVERIFY2(details.startsWith("строка 1: похоже, это таблица другой игры") &&
+                   details.endsWith("расхождения в строках таблицы здесь не показаны") &&
+                   !details.contains('\n'),
                qPrintable(details));
     }
   }

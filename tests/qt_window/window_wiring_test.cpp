@@ -212,7 +212,7 @@ class WindowWiringTest : public QObject {
                             {{"car\r\nzufika, 0,1, 2,3", "car\r\n# zufika, 0,1, 2,3"}}));
     QVERIFY2(TableStatus(window).text().startsWith("Похоже, это таблица другой игры."),
              qPrintable(TableStatus(window).text()));
-    QVERIFY2(TableStatus(window).toolTip().startsWith("строка 1: похоже, таблица от другой игры"),
+    QVERIFY2(TableStatus(window).toolTip().startsWith("строка 1: похоже, это таблица другой игры"),
              qPrintable(TableStatus(window).toolTip()));
   }
 };
