@@ -177,8 +177,9 @@ class WindowAccessibilityTest : public QObject {
     QCOMPARE(cell(1, 1)->text(QAccessible::Name), QString("2"));
     QCOMPARE(cell(7, 1)->text(QAccessible::Description), QString());
     for (int column = 0; column < 2; ++column) {
-      QCOMPARE(cell(8, column)->text(QAccessible::Description),
-               QString("Игра не читает эту комбинацию: она берет у машины не больше 8 пар."));
+      QCOMPARE(
+          cell(8, column)->text(QAccessible::Description),
+          QString("Игра не читает эту комбинацию, так как берёт у машины не больше 8 комбинаций."));
     }
   }
 

@@ -104,7 +104,7 @@ class WindowTableCheckTest : public QObject {
     QCOMPARE(window.List()->rowCount(), 1);
     QCOMPARE(window.List()->item(0, 0)->text(), QString("1"));
     QCOMPARE(window.List()->item(0, 1)->toolTip(),
-             QString("Игра не читает эту комбинацию: в этой строке она не находит машины."));
+             QString("Игра не читает эту комбинацию, так как не находит в этой строке машины."));
   }
 
   void EveryEditUpdatesTheWord() {
