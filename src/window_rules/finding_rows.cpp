@@ -49,6 +49,7 @@ std::string OfCounted(int n, std::string_view singular, std::string_view plural)
 
 std::string PairRange(int first, int last) {
   if (first == last) return Ru("комбинацию ") + to_string(first);
+  if (last == first + 1) return Ru("комбинации ") + to_string(first) + Ru(" и ") + to_string(last);
   return Ru("комбинации с ") + to_string(first) + Ru(" по ") + to_string(last);
 }
 
@@ -167,7 +168,7 @@ struct Russian {
   }
   std::string operator()(const found::PairsOverLimit& f) const {
     return Ru("игра читает только ") + to_string(f.read) + Ru(" из ") +
-           OfCounted(f.numbered, "комбинации", "комбинаций") + Ru(" этой строки и пропускает ") +
+           OfCounted(f.numbered, "комбинации", "комбинаций") + Ru(" в этой строке и пропускает ") +
            PairRange(f.read + 1, f.numbered);
   }
   std::string operator()(const found::StopsAtWord& f) const {
@@ -176,7 +177,7 @@ struct Russian {
   }
   std::string operator()(const found::ColorNotInGame& f) const {
     const std::string names =
-        f.which == found::PairNumber::Both ? Ru(" называют цвет ") : Ru(" называет цвет ");
+        f.which == found::PairNumber::Both ? Ru(" указывают на цвет ") : Ru(" указывает на цвет ");
     return WhichNumbers(f.which) + to_string(f.pair) + names + to_string(f.color) +
            Ru(", которого нет среди ") + OfCounted(f.game_colors, "цвета", "цветов") + Ru(" игры");
   }
