@@ -55,7 +55,8 @@ FindingsWindow::FindingsWindow(QWidget* owner)
   table_->setObjectName("FindingsTable");
   table_->setModel(&model_);
   table_->setToolTip(
-      "Двойной щелчок или Enter выбирает машину этой строки или открывает палитру на её цвете.");
+      "Двойной щелчок или Enter: для строки машины — выбрать эту машину, для строки цвета — "
+      "вписать номер цвета в окошко у кнопки «Удалить цвет» и показать цвет в палитре.");
   SetUpRowTable(*table_);
   table_->setColumnWidth(0, fontMetrics().horizontalAdvance("Строка") + 24);
   connect(table_, &QTableView::activated, this,

@@ -61,7 +61,8 @@ PaletteWindow::PaletteWindow(QWidget* owner)
   find->setBuddy(filter_);
   filter_->setObjectName("PaletteFilter");
   filter_->setToolTip(
-      "Номер цвета переводит к нему, другой текст оставляет цвета с ним в комментарии.");
+      "Номер — перейти к цвету с этим номером; другой текст — оставить только цвета, в "
+      "комментарии которых он есть.");
   filter_->installEventFilter(this);
 
   table_->setObjectName("PaletteTable");

@@ -24,13 +24,16 @@ std::string RuQuoted(std::string_view text) {
   return quoted;
 }
 
+// Whether a count takes the singular, as 1, 21, 31... do and 11 does not.
+bool TakesSingular(int n) { return n % 10 == 1 && n % 100 != 11; }
+
 // A number with the form of the noun it counts: `one` after 1, 21, 31...,
 // `few` after 2 to 4, 22 to 24..., `many` after the rest (5 to 20, 0...).
 std::string Counted(int n, std::string_view one, std::string_view few, std::string_view many) {
   const int last = n % 10;
   const int last_two = n % 100;
   std::string_view form = many;
-  if (last == 1 && last_two != 11) {
+  if (TakesSingular(n)) {
     form = one;
   } else if (last >= 2 && last <= 4 && (last_two < 12 || last_two > 14)) {
     form = few;
@@ -46,16 +49,21 @@ std::string OfCounted(int n, std::string_view singular, std::string_view plural)
 
 std::string PairRange(int first, int last) {
   if (first == last) return Ru("комбинацию ") + to_string(first);
+  if (last == first + 1) return Ru("комбинации ") + to_string(first) + Ru(" и ") + to_string(last);
   return Ru("комбинации с ") + to_string(first) + Ru(" по ") + to_string(last);
 }
 
+// The verb agrees with the count: "1 расхождение ... показано", "2
+// расхождения ... показаны".
 std::string Unlisted(int unlisted) {
   if (unlisted == 0) return {};
-  return Ru("; расхождения в её строках (их ") + to_string(unlisted) + Ru(") здесь не перечислены");
+  return Ru("; ещё ") + Counted(unlisted, "расхождение", "расхождения", "расхождений") +
+         Ru(" в строках таблицы здесь не ") + Ru(TakesSingular(unlisted) ? "показано" : "показаны");
 }
 
 std::string Announced(int announced) {
-  return Ru("добавленный сейчас цвет редактор поставит сюда под номером ") + to_string(announced);
+  return Ru("если добавить цвет сейчас, редактор поставит его сюда под номером ") +
+         to_string(announced);
 }
 
 std::string GameNumbers(int announced, int number) {
@@ -85,10 +93,10 @@ struct Russian {
     const std::string known =
         f.known == 0 ? Ru("ни в одной") + lines + Ru("не названа машина этой игры")
                      : Ru("лишь в ") + to_string(f.known) + lines + Ru("названа машина этой игры");
-    return Ru("похоже, таблица от другой игры: ") + known + Unlisted(f.unlisted);
+    return Ru("похоже, это таблица другой игры: ") + known + Unlisted(f.unlisted);
   }
   std::string operator()(const found::EarlierGame& f) const {
-    return Ru("похоже, таблица от более ранней игры серии: в ней ") +
+    return Ru("похоже, это таблица более ранней игры серии: в ней ") +
            Counted(f.lines, "строка", "строки", "строк") + Ru(" с машинами вместо ") +
            to_string(f.box) + Ru(", и в ") + to_string(f.known) +
            Ru(" из них названа машина этой игры") + Unlisted(f.unlisted);
@@ -102,7 +110,7 @@ struct Russian {
            Ru("): игра не прочтёт ни одного цвета");
   }
   std::string operator()(const found::HeaderOverColorSection&) const {
-    return Ru("редактор пишет свой заголовок в строку 1, где цветам под ней нужна строка ") +
+    return Ru("редактор записывает свой заголовок вместо строки 1, где цветам ниже нужна строка ") +
            RuQuoted("col") + Ru(": игра не прочтёт ни одного цвета");
   }
   std::string operator()(const found::NoVehicleSection&) const {
@@ -127,23 +135,23 @@ struct Russian {
   }
   std::string operator()(const found::NewColorNumbered& f) const {
     return GameNumbers(f.announced, f.number) + Ru(", так что комбинация с цветом ") +
-           to_string(f.announced) + Ru(" покажет в игре не его");
+           to_string(f.announced) + Ru(" покажет в игре не новый цвет");
   }
   std::string operator()(const found::NewColorMovesLast& f) const {
-    return GameNumbers(f.announced, f.number) + Ru(", а свой цвет ") + to_string(f.number) +
-           Ru(" сдвинет на номер ") + to_string(f.number + 1) + Ru(", так что машины с цветом ") +
+    return GameNumbers(f.announced, f.number) + Ru(", а её прежний цвет ") + to_string(f.number) +
+           Ru(" перейдёт на номер ") + to_string(f.number + 1) + Ru(", так что машины с цветом ") +
            to_string(f.number) + Ru(" будут в игре окрашены новым цветом");
   }
   std::string operator()(const found::NewColorMovesColors& f) const {
-    return GameNumbers(f.announced, f.number) + Ru(", а свои цвета с ") + to_string(f.number) +
-           Ru(" по ") + to_string(f.last) +
-           Ru(" сдвинет на номер вверх, так что в игре машины с цветом ") + to_string(f.number) +
-           Ru(" получат новый цвет, а с цветами с ") + to_string(f.number + 1) + Ru(" по ") +
-           to_string(f.last + 1) + Ru(" — тот, что прежде был на номер меньше");
+    return GameNumbers(f.announced, f.number) + Ru(", а её прежние цвета с ") +
+           to_string(f.number) + Ru(" по ") + to_string(f.last) +
+           Ru(" перейдут на номер выше, так что в игре машины с цветом ") + to_string(f.number) +
+           Ru(" получат новый цвет, а машины с цветами от ") + to_string(f.number + 1) +
+           Ru(" до ") + to_string(f.last + 1) + Ru(" — прежний цвет с номером на единицу меньше");
   }
   std::string operator()(const found::VehiclesMissing& f) const {
     if (f.last == f.first) {
-      return Ru("здесь таблица кончается: у редактора нет строки для ") + RuQuoted(f.first);
+      return Ru("здесь таблица кончается: у редактора нет строки для машины ") + RuQuoted(f.first);
     }
     return Ru("здесь таблица кончается: у редактора нет строк для машин с ") + RuQuoted(f.first) +
            Ru(" по ") + RuQuoted(f.last);
@@ -156,11 +164,11 @@ struct Russian {
            Ru(": у неё эта машина называется ") + RuQuoted(f.game_name);
   }
   std::string operator()(const found::OtherVehicle& f) const {
-    return TakenFor(f.vehicle) + Ru(", но в ней названа ") + RuQuoted(f.named);
+    return TakenFor(f.vehicle) + Ru(", но в ней стоит имя ") + RuQuoted(f.named);
   }
   std::string operator()(const found::PairsOverLimit& f) const {
     return Ru("игра читает только ") + to_string(f.read) + Ru(" из ") +
-           OfCounted(f.numbered, "комбинации", "комбинаций") + Ru(" этой строки и пропускает ") +
+           OfCounted(f.numbered, "комбинации", "комбинаций") + Ru(" в этой строке и пропускает ") +
            PairRange(f.read + 1, f.numbered);
   }
   std::string operator()(const found::StopsAtWord& f) const {
@@ -169,7 +177,7 @@ struct Russian {
   }
   std::string operator()(const found::ColorNotInGame& f) const {
     const std::string names =
-        f.which == found::PairNumber::Both ? Ru(" называют цвет ") : Ru(" называет цвет ");
+        f.which == found::PairNumber::Both ? Ru(" указывают на цвет ") : Ru(" указывает на цвет ");
     return WhichNumbers(f.which) + to_string(f.pair) + names + to_string(f.color) +
            Ru(", которого нет среди ") + OfCounted(f.game_colors, "цвета", "цветов") + Ru(" игры");
   }

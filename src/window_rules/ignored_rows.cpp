@@ -3,6 +3,7 @@
 
 #include "window_rules/ignored_rows.h"
 
+#include <string>
 #include <string_view>
 
 #include "document/windows1251.h"
@@ -10,7 +11,7 @@
 namespace tintwright {
 namespace {
 
-constexpr std::string_view kIgnored = "Игра не читает эту комбинацию: ";
+constexpr std::string_view kIgnored = "Игра не читает эту комбинацию, так как ";
 
 std::string Hint(std::string_view reason) {
   std::string hint(kIgnored);
@@ -21,17 +22,18 @@ std::string Hint(std::string_view reason) {
 // The game stops at the first word that is no number; once it has all the
 // numbers it takes, a word after them changes nothing.
 std::string WhyIgnored(const std::optional<GameVehicleLine>& vehicle, std::size_t row) {
-  if (!vehicle) return Hint("в этой строке она не находит машины.");
+  if (!vehicle) return Hint("не находит в этой строке машины.");
   const bool stopped_early =
       !vehicle->stopped_at.empty() && vehicle->numbers.size() < std::size_t{MaxNumbersPerVehicle};
   if (stopped_early) {
-    return Hint("она перестает читать строку на слове «" +
-                Utf8FromWindows1251(vehicle->stopped_at) + "», которое не число.");
+    return Hint("перестаёт читать строку на слове «" + Utf8FromWindows1251(vehicle->stopped_at) +
+                "»: это не число.");
   }
   if (row >= std::size_t{MaxNumbersPerVehicle / 2}) {
-    return Hint("она берет у машины не больше 8 пар.");
+    return Hint("берёт у машины не больше " + std::to_string(MaxNumbersPerVehicle / 2) +
+                " комбинаций.");
   }
-  return Hint("в строке нет второго числа этой пары.");
+  return Hint("в строке нет второго числа этой комбинации.");
 }
 
 }  // namespace

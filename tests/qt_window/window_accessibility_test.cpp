@@ -187,7 +187,7 @@ class WindowAccessibilityTest : public QObject {
     QCOMPARE(cell(7, 1)->text(QAccessible::Description), color_words(7, 1));
     for (int column = 0; column < 2; ++column) {
       QCOMPARE(cell(8, column)->text(QAccessible::Description),
-               "Игра не читает эту комбинацию: она берет у машины не больше 8 пар. " +
+               "Игра не читает эту комбинацию, так как берёт у машины не больше 8 комбинаций. " +
                    color_words(8, column));
     }
   }

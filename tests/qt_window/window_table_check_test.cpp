@@ -84,8 +84,9 @@ class WindowTableCheckTest : public QObject {
                    "подсказке).",
                qPrintable(message));
       const QString details = TableStatus(window).toolTip();
-      QVERIFY2(details.startsWith("строка 1: похоже, таблица от другой игры") &&
-                   details.endsWith("здесь не перечислены") && !details.contains('\n'),
+      QVERIFY2(details.startsWith("строка 1: похоже, это таблица другой игры") &&
+                   details.endsWith("расхождения в строках таблицы здесь не показаны") &&
+                   !details.contains('\n'),
                qPrintable(details));
     }
   }
@@ -103,7 +104,7 @@ class WindowTableCheckTest : public QObject {
     QCOMPARE(window.List()->rowCount(), 1);
     QCOMPARE(window.List()->item(0, 0)->text(), QString("1"));
     QCOMPARE(window.List()->item(0, 1)->toolTip(),
-             QString("Игра не читает эту комбинацию: в этой строке она не находит машины."));
+             QString("Игра не читает эту комбинацию, так как не находит в этой строке машины."));
   }
 
   void EveryEditUpdatesTheWord() {

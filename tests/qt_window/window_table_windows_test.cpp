@@ -280,8 +280,8 @@ class WindowTableWindowsTest : public QObject {
     QCOMPARE(table.model()->rowCount(), 2);
     QCOMPARE(Cell(table, 0, 0), QString("41"));
     QCOMPARE(Cell(table, 0, 1),
-             QString("игра читает только 8 из 10 комбинаций этой строки и пропускает комбинации "
-                     "с 9 по 10"));
+             QString("игра читает только 8 из 10 комбинаций в этой строке и пропускает комбинации "
+                     "9 и 10"));
 
     DoubleClickRow(table, 1);
     QCOMPARE(window.Vehicles()->currentText(), QString("bus"));
@@ -324,7 +324,7 @@ class WindowTableWindowsTest : public QObject {
     QVERIFY(FindingsWindowOf(window)->isVisible());
     QCOMPARE(FindingsTable(window)->model()->rowCount(), 3);
     QCOMPARE(Cell(*FindingsTable(window), 1, 1),
-             QString("второе число комбинации 2 называет цвет -1, которого нет среди 4 цветов "
+             QString("второе число комбинации 2 указывает на цвет -1, которого нет среди 4 цветов "
                      "игры"));
   }
 

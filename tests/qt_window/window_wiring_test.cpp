@@ -16,7 +16,7 @@ namespace tintwright {
 namespace {
 
 constexpr char kClean[] = "Игра читает таблицу так же, как редактор.";
-constexpr char kIgnoredBecause[] = "Игра не читает эту комбинацию: ";
+constexpr char kIgnoredBecause[] = "Игра не читает эту комбинацию, так как ";
 
 const QLabel& TableStatus(const WindowHarness& window) {
   return *window.Find<QLabel>("TableStatus1");
@@ -104,7 +104,8 @@ class WindowWiringTest : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QStringList>("hints");
-    const QString no_second = QString(kIgnoredBecause) + "в строке нет второго числа этой пары.";
+    const QString no_second =
+        QString(kIgnoredBecause) + "в строке нет второго числа этой комбинации.";
     QTest::newRow("added") << QByteArray() << "AddButton" << QStringList({"5|7"})
                            << QStringList({no_second});
     QTest::newRow("deleted") << QByteArray(", #,1, 4,5, 6,7") << "DeleteButton"
@@ -212,7 +213,7 @@ class WindowWiringTest : public QObject {
                             {{"car\r\nzufika, 0,1, 2,3", "car\r\n# zufika, 0,1, 2,3"}}));
     QVERIFY2(TableStatus(window).text().startsWith("Похоже, это таблица другой игры."),
              qPrintable(TableStatus(window).text()));
-    QVERIFY2(TableStatus(window).toolTip().startsWith("строка 1: похоже, таблица от другой игры"),
+    QVERIFY2(TableStatus(window).toolTip().startsWith("строка 1: похоже, это таблица другой игры"),
              qPrintable(TableStatus(window).toolTip()));
   }
 };

@@ -32,35 +32,53 @@ TEST(RussianFindingText, SaysWhatTheCheckersEnglishSays) {
       {AnotherGame{3, 103, 0},
        "the table appears to be for another game: 3 of the lines the editor takes for its 103 "
        "vehicles name a vehicle of this game",
-       "похоже, таблица от другой игры: лишь в 3 из 103 строк, которые редактор отводит под свои "
+       "похоже, это таблица другой игры: лишь в 3 из 103 строк, которые редактор отводит под свои "
        "машины, названа машина этой игры"},
       {AnotherGame{43, 103, 112},
        "the table appears to be for another game: 43 of the lines the editor takes for its 103 "
        "vehicles name a vehicle of this game; the 112 findings on its lines are left out",
-       "похоже, таблица от другой игры: лишь в 43 из 103 строк, которые редактор отводит под свои "
-       "машины, названа машина этой игры; расхождения в её строках (их 112) здесь не "
-       "перечислены"},
+       "похоже, это таблица другой игры: лишь в 43 из 103 строк, которые редактор отводит под свои "
+       "машины, названа машина этой игры; ещё 112 расхождений в строках таблицы здесь не "
+       "показаны"},
       {AnotherGame{0, 101, 1},
        "the table appears to be for another game: 0 of the lines the editor takes for its 101 "
        "vehicles name a vehicle of this game; the 1 finding on its lines is left out",
-       "похоже, таблица от другой игры: ни в одной из 101 строки, которые редактор отводит под "
-       "свои машины, не названа машина этой игры; расхождения в её строках (их 1) здесь не "
-       "перечислены"},
+       "похоже, это таблица другой игры: ни в одной из 101 строки, которые редактор отводит под "
+       "свои машины, не названа машина этой игры; ещё 1 расхождение в строках таблицы здесь не "
+       "показано"},
       {EarlierGame{24, 55, 103, 0},
        "the table appears to be for an earlier game of the series: 24 of its 55 vehicle lines "
        "name a vehicle of this game, which has 103",
-       "похоже, таблица от более ранней игры серии: в ней 55 строк с машинами вместо 103, и в 24 "
+       "похоже, это таблица более ранней игры серии: в ней 55 строк с машинами вместо 103, и в 24 "
        "из них названа машина этой игры"},
       {EarlierGame{37, 54, 103, 60},
        "the table appears to be for an earlier game of the series: 37 of its 54 vehicle lines "
        "name a vehicle of this game, which has 103; the 60 findings on its lines are left out",
-       "похоже, таблица от более ранней игры серии: в ней 54 строки с машинами вместо 103, и в 37 "
-       "из них названа машина этой игры; расхождения в её строках (их 60) здесь не перечислены"},
+       "похоже, это таблица более ранней игры серии: в ней 54 строки с машинами вместо 103, и в 37 "
+       "из них названа машина этой игры; ещё 60 расхождений в строках таблицы здесь не показаны"},
       {EarlierGame{20, 61, 103, 0},
        "the table appears to be for an earlier game of the series: 20 of its 61 vehicle lines "
        "name a vehicle of this game, which has 103",
-       "похоже, таблица от более ранней игры серии: в ней 61 строка с машинами вместо 103, и в 20 "
+       "похоже, это таблица более ранней игры серии: в ней 61 строка с машинами вместо 103, и в 20 "
        "из них названа машина этой игры"},
+      {AnotherGame{5, 103, 21},
+       "the table appears to be for another game: 5 of the lines the editor takes for its 103 "
+       "vehicles name a vehicle of this game; the 21 findings on its lines are left out",
+       "похоже, это таблица другой игры: лишь в 5 из 103 строк, которые редактор отводит под свои "
+       "машины, названа машина этой игры; ещё 21 расхождение в строках таблицы здесь не "
+       "показано"},
+      {AnotherGame{5, 103, 23},
+       "the table appears to be for another game: 5 of the lines the editor takes for its 103 "
+       "vehicles name a vehicle of this game; the 23 findings on its lines are left out",
+       "похоже, это таблица другой игры: лишь в 5 из 103 строк, которые редактор отводит под свои "
+       "машины, названа машина этой игры; ещё 23 расхождения в строках таблицы здесь не "
+       "показаны"},
+      {AnotherGame{5, 103, 111},
+       "the table appears to be for another game: 5 of the lines the editor takes for its 103 "
+       "vehicles name a vehicle of this game; the 111 findings on its lines are left out",
+       "похоже, это таблица другой игры: лишь в 5 из 103 строк, которые редактор отводит под свои "
+       "машины, названа машина этой игры; ещё 111 расхождений в строках таблицы здесь не "
+       "показаны"},
       {NoCarLine{}, "no line reads exactly 'car': the editor finds no colours and no vehicles",
        "нет строки, в которой стояло бы только «car»: редактор не находит ни цветов, ни машин"},
       {NoColorSection{}, "no line opens a colour section ('col'): the game reads no colours",
@@ -68,8 +86,8 @@ TEST(RussianFindingText, SaysWhatTheCheckersEnglishSays) {
       {HeaderOverColorSection{},
        "the editor writes its header line over line 1, where the colours below need 'col': the "
        "game then reads no colours",
-       "редактор пишет свой заголовок в строку 1, где цветам под ней нужна строка «col»: игра не "
-       "прочтёт ни одного цвета"},
+       "редактор записывает свой заголовок вместо строки 1, где цветам ниже нужна строка «col»: "
+       "игра не прочтёт ни одного цвета"},
       {NoVehicleSection{}, "no line opens a vehicle section ('car'): the game reads no vehicles",
        "ни одна строка не открывает раздел машин («car»): игра не прочтёт ни одной машины"},
       {UnreadableColor{1, "'# maibatsu' is not a valid integer value", "# maibatsu"},
@@ -94,31 +112,35 @@ TEST(RussianFindingText, SaysWhatTheCheckersEnglishSays) {
       {NewColorUnread{5},
        "a colour added now goes in here, announced as 5, but the game will not read it as a "
        "colour",
-       "добавленный сейчас цвет редактор поставит сюда под номером 5, но игра не прочтёт его как "
-       "цвет"},
+       "если добавить цвет сейчас, редактор поставит его сюда под номером 5, но игра не прочтёт "
+       "его "
+       "как цвет"},
       {NewColorNumbered{4, 6},
        "a colour added now goes in here, announced as 4; the game numbers it 6, so a pair naming "
        "4 does not show it in the game",
-       "добавленный сейчас цвет редактор поставит сюда под номером 4; игра даст ему номер 6, так "
-       "что комбинация с цветом 4 покажет в игре не его"},
+       "если добавить цвет сейчас, редактор поставит его сюда под номером 4; игра даст ему номер "
+       "6, "
+       "так что комбинация с цветом 4 покажет в игре не новый цвет"},
       {NewColorMovesLast{121, 121},
        "a colour added now goes in here, announced as 121; the game numbers it 121 and moves its "
        "colour 121 to 122, so in the game vehicles painted 121 get the new colour",
-       "добавленный сейчас цвет редактор поставит сюда под номером 121; игра даст ему номер 121, "
-       "а свой цвет 121 сдвинет на номер 122, так что машины с цветом 121 будут в игре окрашены "
-       "новым цветом"},
+       "если добавить цвет сейчас, редактор поставит его сюда под номером 121; игра даст ему номер "
+       "121, а её прежний цвет 121 перейдёт на номер 122, так что машины с цветом 121 будут в игре "
+       "окрашены новым цветом"},
       {NewColorMovesColors{94, 94, 96},
        "a colour added now goes in here, announced as 94; the game numbers it 94 and moves its "
        "colours 94 to 96 up by one, so in the game vehicles painted 94 get the new colour and "
        "those painted 95 to 97 the colour one number lower",
-       "добавленный сейчас цвет редактор поставит сюда под номером 94; игра даст ему номер 94, а "
-       "свои цвета с 94 по 96 сдвинет на номер вверх, так что в игре машины с цветом 94 получат "
-       "новый цвет, а с цветами с 95 по 97 — тот, что прежде был на номер меньше"},
+       "если добавить цвет сейчас, редактор поставит его сюда под номером 94; игра даст ему номер "
+       "94, а её прежние цвета с 94 по 96 перейдут на номер выше, так что в игре машины с цветом "
+       "94 "
+       "получат новый цвет, а машины с цветами от 95 до 97 — прежний цвет с номером на единицу "
+       "меньше"},
       {VehiclesMissing{"regina", "zebra"},
        "the table ends here: the editor has no line for 'regina' to 'zebra'",
        "здесь таблица кончается: у редактора нет строк для машин с «regina» по «zebra»"},
       {VehiclesMissing{"zebra", "zebra"}, "the table ends here: the editor has no line for 'zebra'",
-       "здесь таблица кончается: у редактора нет строки для «zebra»"},
+       "здесь таблица кончается: у редактора нет строки для машины «zebra»"},
       {NoVehicleRead{"pony"},
        "the editor takes this line for 'pony', but the game reads no vehicle here",
        "редактор отводит эту строку под «pony», но игра не читает здесь никакой машины"},
@@ -129,26 +151,26 @@ TEST(RussianFindingText, SaysWhatTheCheckersEnglishSays) {
        "называется «pcj600»"},
       {OtherVehicle{"admiral", "\xCC\xE0\xF8\xE8\xED\xE0"},
        "the editor takes this line for 'admiral', but it names '\xCC\xE0\xF8\xE8\xED\xE0'",
-       "редактор отводит эту строку под «admiral», но в ней названа «Машина»"},
+       "редактор отводит эту строку под «admiral», но в ней стоит имя «Машина»"},
       {PairsOverLimit{8, 10},
        "the game reads 8 of the 10 pairs on this line and ignores pairs 9 to 10",
-       "игра читает только 8 из 10 комбинаций этой строки и пропускает комбинации с 9 по 10"},
+       "игра читает только 8 из 10 комбинаций в этой строке и пропускает комбинации 9 и 10"},
       {PairsOverLimit{8, 21},
        "the game reads 8 of the 21 pairs on this line and ignores pairs 9 to 21",
-       "игра читает только 8 из 21 комбинации этой строки и пропускает комбинации с 9 по 21"},
+       "игра читает только 8 из 21 комбинации в этой строке и пропускает комбинации с 9 по 21"},
       {PairsOverLimit{8, 9}, "the game reads 8 of the 9 pairs on this line and ignores pair 9",
-       "игра читает только 8 из 9 комбинаций этой строки и пропускает комбинацию 9"},
+       "игра читает только 8 из 9 комбинаций в этой строке и пропускает комбинацию 9"},
       {StopsAtWord{"two", 1, 3}, "the game stops reading at 'two' and ignores pairs 2 to 3",
-       "игра перестаёт читать строку на «two» и пропускает комбинации с 2 по 3"},
+       "игра перестаёт читать строку на «two» и пропускает комбинации 2 и 3"},
       {ColorNotInGame{2, PairNumber::First, -1, 4},
        "the first number of pair 2 names colour -1, which the game's 4 colours do not include",
-       "первое число комбинации 2 называет цвет -1, которого нет среди 4 цветов игры"},
+       "первое число комбинации 2 указывает на цвет -1, которого нет среди 4 цветов игры"},
       {ColorNotInGame{4, PairNumber::Second, 99, 121},
        "the second number of pair 4 names colour 99, which the game's 121 colours do not include",
-       "второе число комбинации 4 называет цвет 99, которого нет среди 121 цвета игры"},
+       "второе число комбинации 4 указывает на цвет 99, которого нет среди 121 цвета игры"},
       {ColorNotInGame{4, PairNumber::Both, 99, 95},
        "both numbers of pair 4 name colour 99, which the game's 95 colours do not include",
-       "оба числа комбинации 4 называют цвет 99, которого нет среди 95 цветов игры"},
+       "оба числа комбинации 4 указывают на цвет 99, которого нет среди 95 цветов игры"},
       {PairTakenOtherwise{4, "40", "1 62", 40, 1},
        "the editor takes '40,1 62' for pair 4 here, the game reads 40,1",
        "редактор читает здесь комбинацию 4 как «40,1 62», а игра — как 40,1"},
@@ -182,9 +204,10 @@ TEST(FindingLines, NameTheLineAndKeepTheFilesBytes) {
   EXPECT_EQ(CheckerLine("carcols.dat", finding),
             "carcols.dat:41: the editor takes this line for 'admiral', but it names "
             "'\xCC\xE0\xF8\xE8\xED\xE0'");
-  EXPECT_EQ(RussianFindingLine(finding),
-            Windows1251FromUtf8(
-                "строка 41: редактор отводит эту строку под «admiral», но в ней названа «Машина»"));
+  EXPECT_EQ(
+      RussianFindingLine(finding),
+      Windows1251FromUtf8(
+          "строка 41: редактор отводит эту строку под «admiral», но в ней стоит имя «Машина»"));
 }
 
 struct PlaceCase {

@@ -19,16 +19,16 @@ struct RowsCase {
 };
 
 const RowReading kRead{};
-const RowReading kPastEighth{true,
-                             "Игра не читает эту комбинацию: она берет у машины не больше 8 пар."};
-const RowReading kNoVehicle{true,
-                            "Игра не читает эту комбинацию: в этой строке она не находит машины."};
+const RowReading kPastEighth{
+    true, "Игра не читает эту комбинацию, так как берёт у машины не больше 8 комбинаций."};
+const RowReading kNoVehicle{
+    true, "Игра не читает эту комбинацию, так как не находит в этой строке машины."};
 const RowReading kNoSecondNumber{
-    true, "Игра не читает эту комбинацию: в строке нет второго числа этой пары."};
+    true, "Игра не читает эту комбинацию, так как в строке нет второго числа этой комбинации."};
 
 RowReading AfterWord(const std::string& word) {
-  return {true, "Игра не читает эту комбинацию: она перестает читать строку на слове «" + word +
-                    "», которое не число."};
+  return {true, "Игра не читает эту комбинацию, так как перестаёт читать строку на слове «" + word +
+                    "»: это не число."};
 }
 
 TEST(ReadingOfRows, TellsWhyTheGameIgnoresARow) {
