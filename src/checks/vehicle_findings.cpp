@@ -107,7 +107,8 @@ std::optional<Finding> AnotherGameFinding(const EditorState& state, const GameRe
 
 std::optional<Finding> EarlierGameFinding(const EditorState& state, const GameReading& game) {
   const int lines = static_cast<int>(game.vehicle_lines.size());
-  if (3 * lines >= 2 * kBoxVehicles) return std::nullopt;
+  // An empty vehicle section says nothing of which game it is for.
+  if (lines == 0 || 3 * lines >= 2 * kBoxVehicles) return std::nullopt;
   int known = 0;
   for (const int line : game.vehicle_lines) {
     known += IsKnownVehicle(VehicleNameOf(state.document.LineView(line)));

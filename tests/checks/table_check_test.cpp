@@ -210,10 +210,10 @@ TEST(CheckTable, SaysOnceWhenATableIsOfTheEarlierGame) {
             }));
 }
 
-// This game's table cut short, or with a few vehicles of its own added,
-// is no table of the earlier game.
+// This game's table cut short, even to no vehicle at all, or with a few
+// vehicles of its own added, is no table of the earlier game.
 TEST(CheckTable, TakesNoShortenedTableOfThisGameForTheEarlierGames) {
-  for (const int kept_vehicles : {30, 55, 68}) {
+  for (const int kept_vehicles : {0, 30, 55, 68}) {
     for (const int own_vehicles : {0, kept_vehicles / 5}) {
       SCOPED_TRACE(std::to_string(kept_vehicles) + " vehicles, " + std::to_string(own_vehicles) +
                    " of them unknown to the game");
