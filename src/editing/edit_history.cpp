@@ -222,6 +222,40 @@ std::optional<int> EditHistory::OnlyLine(const Step& step) {
   return alone ? std::optional<int>(change.index) : std::nullopt;
 }
 
+// A colour edit inserts or removes its palette line; a pair edit rewrites
+// one vehicle line, whose text after the step is the document's while the
+// step is in it, and kept by the step once it was undone.
+StepSummary EditHistory::Summary(const Step& step, bool in_text) const {
+  using Kind = Change::Kind;
+  for (const Change& change : step.changes) {
+    if (change.kind == Kind::kInserted) {
+      return {StepSummary::Kind::kColorAdded, {}, change.index - PaletteFirstLine};
+    }
+    if (change.kind == Kind::kRemoved) {
+      return {StepSummary::Kind::kColorDeleted, {}, change.index - PaletteFirstLine};
+    }
+  }
+  const bool all_halved =
+      std::all_of(step.changes.begin(), step.changes.end(),
+                  [](const Change& change) { return change.kind == Kind::kHalved; });
+  if (all_halved) return {StepSummary::Kind::kBlanksHalved, {}, 0};
+  if (step.changes.size() != 1) return {};
+  const Change& only = step.changes.front();
+  const std::string_view after =
+      in_text ? state_.document.LineView(only.index) : step.View(only.after);
+  return SummaryOfPairEdit(step.View(only.before), after);
+}
+
+std::optional<StepSummary> EditHistory::NextUndo() const {
+  if (done_ == 0) return std::nullopt;
+  return Summary(steps_[done_ - 1], true);
+}
+
+std::optional<StepSummary> EditHistory::NextRedo() const {
+  if (done_ == steps_.size()) return std::nullopt;
+  return Summary(steps_[done_], false);
+}
+
 Replayed EditHistory::Undo() {
   if (done_ == 0) return {};
   --done_;

@@ -14,6 +14,7 @@
 
 #include "document/editor_state.h"
 #include "document/line_changes.h"
+#include "editing/step_summary.h"
 
 namespace tintwright {
 
@@ -67,6 +68,12 @@ class EditHistory : private LineChanges {
 
   Replayed Undo();
   Replayed Redo();
+
+  // What the next undo would take back and the next redo would do again;
+  // nothing when there is no such step. Reads at most the one line a pair
+  // edit rewrote.
+  std::optional<StepSummary> NextUndo() const;
+  std::optional<StepSummary> NextRedo() const;
 
   // The text now is the one in the file.
   void MarkSaved();
@@ -130,6 +137,7 @@ class EditHistory : private LineChanges {
   void DropUnchangedLines(Step& step) const;
   void KeepRoomOfDroppedSteps();
   static std::optional<int> OnlyLine(const Step& step);
+  StepSummary Summary(const Step& step, bool in_text) const;
   void UndoChange(Step& step, Change& change);
   void RedoChange(const Step& step, const Change& change);
   Replayed Replay(Step& step, bool undo);
