@@ -4,20 +4,20 @@
 #include "window_rules/table_status.h"
 
 #include "document/windows1251.h"
+#include "window_rules/finding_rows.h"
 
 namespace tintwright {
 
 std::string StatusSummary(std::size_t finding_count, bool another_game) {
   if (finding_count == 0) return "Игра читает таблицу так же, как редактор.";
-  const std::string count =
-      "Расхождений: " + std::to_string(finding_count) + " (подробности в подсказке).";
+  const std::string count = "Расхождений: " + std::to_string(finding_count) + " (F8 — список).";
   if (another_game) return "Похоже, это таблица другой игры. " + count;
   return "Игра читает таблицу иначе, чем редактор. " + count;
 }
 
 std::string FindingLine(const Finding& finding) {
   return Windows1251FromUtf8("строка ") + std::to_string(finding.line) + ": " +
-         FindingText(finding);
+         RussianFindingText(finding);
 }
 
 }  // namespace tintwright

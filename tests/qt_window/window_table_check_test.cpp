@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
+#include <QTableView>
 #include <QTest>
 
 #include "qt_test_main.h"
@@ -17,6 +18,19 @@ namespace {
 
 const QLabel& TableStatus(const WindowHarness& window) {
   return *window.Find<QLabel>("TableStatus1");
+}
+
+// The findings as their window lists them, each "строка N: " and its words,
+// as the status text's tooltip should give them.
+QStringList ListedFindings(const WindowHarness& window) {
+  QTest::keyClick(window.form.get(), Qt::Key_F8);
+  const QAbstractItemModel& model = *window.Find<QTableView>("FindingsTable")->model();
+  QStringList rows;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    rows << "строка " + model.index(row, 0).data().toString() + ": " +
+                model.index(row, 1).data().toString();
+  }
+  return rows;
 }
 
 // Counts the status tips sent anywhere in the program.
@@ -57,8 +71,8 @@ class WindowTableCheckTest : public QObject {
     QVERIFY(TableStatus(window).text().contains("Расхождений: 2"));
     const QStringList details = TableStatus(window).toolTip().split('\n');
     QCOMPARE(details.size(), 2);
-    QVERIFY2(details[0].startsWith("строка 41: the game reads 8 of the 10 pairs"),
-             qPrintable(details[0]));
+    QVERIFY2(details[0].startsWith("строка 41: "), qPrintable(details[0]));
+    QCOMPARE(details, ListedFindings(window));
 
     window.TypeVehicle("adm");
     QCOMPARE(window.List()->rowCount(), 10);
@@ -78,8 +92,8 @@ class WindowTableCheckTest : public QObject {
     const QString message = TableStatus(window).text();
     QVERIFY2(message.startsWith("Похоже, это таблица другой игры. Расхождений: "),
              qPrintable(message));
-    QVERIFY(TableStatus(window).toolTip().startsWith(
-        "строка 1: the table appears to be for another game"));
+    QVERIFY(TableStatus(window).toolTip().startsWith("строка 1: "));
+    QCOMPARE(TableStatus(window).toolTip().split('\n'), ListedFindings(window));
   }
 
   // Both lines list the pair 1,2, but the game reads no vehicle from the

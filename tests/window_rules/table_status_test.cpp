@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/windows1251.h"
+#include "window_rules/finding_rows.h"
 
 namespace tintwright {
 namespace {
@@ -22,11 +23,9 @@ struct SummaryCase {
 TEST(StatusSummary, SaysWhetherAndWhereTheGameReadsOtherwise) {
   const std::vector<SummaryCase> cases = {
       {0, false, "Игра читает таблицу так же, как редактор."},
-      {1, false,
-       "Игра читает таблицу иначе, чем редактор. Расхождений: 1 (подробности в подсказке)."},
-      {3, false,
-       "Игра читает таблицу иначе, чем редактор. Расхождений: 3 (подробности в подсказке)."},
-      {104, true, "Похоже, это таблица другой игры. Расхождений: 104 (подробности в подсказке)."},
+      {1, false, "Игра читает таблицу иначе, чем редактор. Расхождений: 1 (F8 — список)."},
+      {3, false, "Игра читает таблицу иначе, чем редактор. Расхождений: 3 (F8 — список)."},
+      {104, true, "Похоже, это таблица другой игры. Расхождений: 104 (F8 — список)."},
   };
   for (const auto& [finding_count, another_game, summary] : cases) {
     SCOPED_TRACE(finding_count);
@@ -34,10 +33,11 @@ TEST(StatusSummary, SaysWhetherAndWhereTheGameReadsOtherwise) {
   }
 }
 
-TEST(FindingLine, NamesTheLineAndKeepsTheFilesBytes) {
-  EXPECT_EQ(FindingLine({41, found::OtherVehicle{"admiral", "\xCC\xE0\xF8\xE8\xED\xE0"}}),
-            Windows1251FromUtf8("строка 41: the editor takes this line for 'admiral', but it "
-                                "names 'Машина'"));
+// In the findings window's words, which quote the file's bytes as they are.
+TEST(FindingLine, NamesTheLineInTheFindingsWindowsWords) {
+  const Finding finding{41, found::OtherVehicle{"admiral", "\xCC\xE0\xF8\xE8\xED\xE0"}};
+  EXPECT_EQ(FindingLine(finding), Windows1251FromUtf8("строка 41: ") + RussianFindingText(finding));
+  EXPECT_NE(FindingLine(finding).find("\xCC\xE0\xF8\xE8\xED\xE0"), std::string::npos);
 }
 
 }  // namespace
