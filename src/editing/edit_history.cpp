@@ -113,6 +113,7 @@ void EditHistory::RemovingPiece(int index, std::string_view text) {
 }
 
 void EditHistory::TextReplaced() {
+  ++texts_loaded_;
   steps_.clear();
   spare_halved_ = {};
   done_ = 0;

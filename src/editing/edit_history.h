@@ -77,6 +77,10 @@ class EditHistory : private LineChanges {
 
   // The text now is the one in the file.
   void MarkSaved();
+  // How many whole new texts (loads) the document was given, so the window
+  // can tell a load that failed before reading the file from one that
+  // replaced the text and then failed.
+  std::size_t TextsLoaded() const { return texts_loaded_; }
   // Whether the history stands away from where the text was last loaded or
   // saved, so the file on disk lacks what was done or undone since.
   bool Modified() const { return saved_ != done_; }
@@ -150,6 +154,7 @@ class EditHistory : private LineChanges {
   std::optional<std::size_t> saved_ = 0;
   bool recording_ = false;
   bool text_replaced_ = false;
+  std::size_t texts_loaded_ = 0;
   Step open_;
   std::vector<HalvedLine> spare_halved_;  // empty, with the room of a dropped step's
 };

@@ -22,6 +22,7 @@ class TForm1;
 
 class QLabel;
 class QLineEdit;
+class QShortcut;
 
 namespace tintwright {
 
@@ -48,6 +49,9 @@ class TForm1 : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A table dragged from the file manager (dropped_table.cpp).
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // The steps of the constructor, after the form is set up from poging4.ui.
@@ -58,6 +62,8 @@ class TForm1 : public QMainWindow {
 
   void FormCreate();
   void Load1Click();
+  // Loads the file `choose` names, as the open dialog's choice is loaded.
+  void LoadTable(const std::function<std::optional<QString>()>& choose);
   void Save1Click();
   void Addcolorcombination1Click();
   void Addnewpurecolor1Click();
@@ -74,11 +80,32 @@ class TForm1 : public QMainWindow {
   void AddColorButtonClick();
   void Button2Click();
 
-  // Undo and redo from the keyboard, the one way to them.
-  void SetUpHistoryKeys();
-  void UndoKeys();
-  void RedoKeys();
+  // The "Правка" and "Вид" menus, the save to the last file and the label
+  // that names it (command_menus.cpp).
+  void SetUpCommandMenus();
+  void Undo1Click();
+  void Redo1Click();
   void ShowReplayed(const std::function<Replayed()>& replay);
+  void SaveAgain1Click();
+  // The words and greying of the history's items, after every command.
+  void ShowHistoryItems();
+  void ShowLastFile(const std::optional<QString>& path);
+  // An undo or redo key in a text field: the field's while it has typing
+  // to take back, else left to the document's; true when taken here.
+  bool HistoryKeyInField(QObject* watched, QEvent* event);
+
+  // The context menus of the pair list, the swatches and the status text
+  // (context_menus.cpp).
+  void SetUpContextMenus();
+  // The menu key or Shift+F10 on the pair list; true when taken here.
+  bool ContextMenuKey(QObject* watched, QEvent* event);
+  void ShowPairMenu(QPoint in_viewport);
+  // A swatch's menu, opened where the pointer is; `field` is the number
+  // field the swatch shows.
+  void ShowSwatchMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at);
+  void ShowStatusMenu(QPoint at);
+  // Clicks a row of the pair list as the mouse does.
+  void ClickRow(int row);
 
   // Runs one command; a failure ends it and is shown as the error report.
   void RunCommand(const std::function<void()>& command);
@@ -105,6 +132,10 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<Ui::TForm1> ui_;
   QLabel* table_status_;
   QLabel* changes_status_;
+  QLabel* file_status_;
+  std::optional<QString> last_file_;  // last loaded from or saved to
+  // Ctrl+S while there is no last file: the save dialog, as "Сохранить".
+  QShortcut* save_first_ = nullptr;
   WindowDialogs& dialogs_;
   EditorState state_;
   EditHistory history_{state_};

@@ -64,4 +64,23 @@ MenuItemLook SaveAgainItem(const std::optional<std::string>& file_name) {
   return {"Сохр&анить в " + Escaped(*file_name), true};
 }
 
+PairMenuLooks PairMenuItems(const std::optional<CombinationRow>& row) {
+  if (!row) {
+    return {{"&Удалить комбинацию", false},
+            {"Открыть палитру на &первом цвете", false},
+            {"Открыть палитру на &втором цвете", false}};
+  }
+  const auto number = [](const std::string& text) { return Escaped(Utf8FromWindows1251(text)); };
+  const std::string first = number(row->first);
+  if (!row->second) {
+    return {{"&Удалить комбинацию " + first + ",", true},
+            {"Открыть палитру на &первом цвете (" + first + ")", true},
+            {"Открыть палитру на &втором цвете", false}};
+  }
+  const std::string second = number(*row->second);
+  return {{"&Удалить комбинацию " + first + "," + second, true},
+          {"Открыть палитру на &первом цвете (" + first + ")", true},
+          {"Открыть палитру на &втором цвете (" + second + ")", true}};
+}
+
 }  // namespace tintwright

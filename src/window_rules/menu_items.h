@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "document/editor_state.h"
 #include "editing/step_summary.h"
 
 namespace tintwright {
@@ -27,5 +28,22 @@ MenuItemLook RedoItem(const std::optional<StepSummary>& next_redo);
 // The save to the file last loaded or saved, named by its file name (UTF-8);
 // greyed before there is one.
 MenuItemLook SaveAgainItem(const std::optional<std::string>& file_name);
+
+// The pair list's context menu on a row (nothing below the rows): delete
+// its pair, or open the palette on either of its colours; a row without its
+// second number has no second colour.
+struct PairMenuLooks {
+  MenuItemLook delete_pair;
+  MenuItemLook first_color;
+  MenuItemLook second_color;
+
+  friend bool operator==(const PairMenuLooks&, const PairMenuLooks&) = default;
+};
+PairMenuLooks PairMenuItems(const std::optional<CombinationRow>& row);
+
+// A swatch's context menu opens the palette on its colour, the status
+// text's the findings.
+inline constexpr const char* SwatchPaletteText = "&Открыть палитру на этом цвете";
+inline constexpr const char* StatusFindingsText = "&Открыть список расхождений";
 
 }  // namespace tintwright

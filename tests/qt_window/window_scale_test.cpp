@@ -91,6 +91,9 @@ class WindowScaleTest : public QObject {
       window.ClickRow(2);
       QVERIFY(!window.Find<QLabel>("TableStatus1")->text().isEmpty());
     }
+    // The status bar lays its labels out for their new texts on the event
+    // loop's next turn, as it does before the user sees them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QLabel* label : window.form->findChildren<QLabel*>()) {
       const QStringList lines = label->text().split('\n');
       const QRect room = label->contentsRect();

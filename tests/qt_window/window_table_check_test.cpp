@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
-#include <QTableView>
 #include <QTest>
 
 #include "qt_test_main.h"
@@ -18,19 +17,6 @@ namespace {
 
 const QLabel& TableStatus(const WindowHarness& window) {
   return *window.Find<QLabel>("TableStatus1");
-}
-
-// The findings as their window lists them, each "строка N: " and its words,
-// as the status text's tooltip should give them.
-QStringList ListedFindings(const WindowHarness& window) {
-  QTest::keyClick(window.form.get(), Qt::Key_F8);
-  const QAbstractItemModel& model = *window.Find<QTableView>("FindingsTable")->model();
-  QStringList rows;
-  for (int row = 0; row < model.rowCount(); ++row) {
-    rows << "строка " + model.index(row, 0).data().toString() + ": " +
-                model.index(row, 1).data().toString();
-  }
-  return rows;
 }
 
 // Counts the status tips sent anywhere in the program.
@@ -72,7 +58,7 @@ class WindowTableCheckTest : public QObject {
     const QStringList details = TableStatus(window).toolTip().split('\n');
     QCOMPARE(details.size(), 2);
     QVERIFY2(details[0].startsWith("строка 41: "), qPrintable(details[0]));
-    QCOMPARE(details, ListedFindings(window));
+    QCOMPARE(details, window.ListedFindings());
 
     window.TypeVehicle("adm");
     QCOMPARE(window.List()->rowCount(), 10);
@@ -93,7 +79,7 @@ class WindowTableCheckTest : public QObject {
     QVERIFY2(message.startsWith("Похоже, это таблица другой игры. Расхождений: "),
              qPrintable(message));
     QVERIFY(TableStatus(window).toolTip().startsWith("строка 1: "));
-    QCOMPARE(TableStatus(window).toolTip().split('\n'), ListedFindings(window));
+    QCOMPARE(TableStatus(window).toolTip().split('\n'), window.ListedFindings());
   }
 
   // Both lines list the pair 1,2, but the game reads no vehicle from the

@@ -74,8 +74,9 @@ class WindowWiringTest : public QObject {
     QCOMPARE(window.dialogs.errors.size(), 1);
     QVERIFY2(TableStatus(window).text().startsWith("Игра читает таблицу иначе, чем редактор."),
              qPrintable(TableStatus(window).text()));
-    QVERIFY2(TableStatus(window).toolTip().contains("the editor cannot read colour 3"),
+    QVERIFY2(TableStatus(window).toolTip().startsWith("строка 33: "),
              qPrintable(TableStatus(window).toolTip()));
+    QCOMPARE(TableStatus(window).toolTip().split('\n'), window.ListedFindings());
   }
 
   // The vehicle chosen before the load is the one edited after it, on its
@@ -212,9 +213,9 @@ class WindowWiringTest : public QObject {
                             {{"car\r\nzufika, 0,1, 2,3", "car\r\n# zufika, 0,1, 2,3"}}));
     QVERIFY2(TableStatus(window).text().startsWith("Похоже, это таблица другой игры."),
              qPrintable(TableStatus(window).text()));
-    QVERIFY2(TableStatus(window).toolTip().startsWith(
-                 "строка 1: the table appears to be for another game"),
+    QVERIFY2(TableStatus(window).toolTip().startsWith("строка 1: "),
              qPrintable(TableStatus(window).toolTip()));
+    QCOMPARE(TableStatus(window).toolTip().split('\n'), window.ListedFindings());
   }
 };
 

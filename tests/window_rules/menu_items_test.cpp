@@ -72,5 +72,39 @@ TEST(SaveAgainItem, NamesTheFileAndIsGreyedWithoutOne) {
   }
 }
 
+TEST(PairMenuItems, NameTheRowsPairAndGreyWhatItLacks) {
+  struct Case {
+    const char* name;
+    std::optional<CombinationRow> row;
+    PairMenuLooks looks;
+  };
+  const std::vector<Case> cases = {
+      {"below the rows",
+       std::nullopt,
+       {{"&Удалить комбинацию", false},
+        {"Открыть палитру на &первом цвете", false},
+        {"Открыть палитру на &втором цвете", false}}},
+      {"a pair",
+       CombinationRow{"12", "94"},
+       {{"&Удалить комбинацию 12,94", true},
+        {"Открыть палитру на &первом цвете (12)", true},
+        {"Открыть палитру на &втором цвете (94)", true}}},
+      {"a last row without its second number",
+       CombinationRow{"7", std::nullopt},
+       {{"&Удалить комбинацию 7,", true},
+        {"Открыть палитру на &первом цвете (7)", true},
+        {"Открыть палитру на &втором цвете", false}}},
+      {"numbers as the file spells them",
+       CombinationRow{"\xE0&", "1"},
+       {{"&Удалить комбинацию а&&,1", true},
+        {"Открыть палитру на &первом цвете (а&&)", true},
+        {"Открыть палитру на &втором цвете (1)", true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PairMenuItems(c.row), c.looks);
+  }
+}
+
 }  // namespace
 }  // namespace tintwright
