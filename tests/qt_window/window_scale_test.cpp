@@ -145,6 +145,17 @@ class WindowScaleTest : public QObject {
                  qPrintable(Fit("pair", number, cell, list.columnWidth(column))));
       }
     }
+    // Every menu's title in the bar, within the window's width on one row;
+    // the menus themselves grow to their items.
+    const QMenuBar& bar = *window.form->menuBar();
+    for (QAction* menu : bar.actions()) {
+      const QRect title = bar.actionGeometry(menu);
+      QVERIFY2(!title.isEmpty() && bar.rect().contains(title),
+               qPrintable(Fit("menu", menu->text(), title.right() + 1, bar.width())));
+      const qreal width = TextWidth(bar, bar.font(), QString(menu->text()).remove('&'));
+      QVERIFY2(width <= title.width(),
+               qPrintable(Fit("menu title", menu->text(), width, title.width())));
+    }
     const QComboBox& vehicles = *window.Vehicles();
     for (int item = 0; item < vehicles.count(); ++item) {
       const qreal width = TextWidth(vehicles, vehicles.font(), vehicles.itemText(item));
