@@ -39,7 +39,8 @@ void AddItem(QMenu& menu, const char* name, const MenuItemLook& look,
 void TForm1::SetUpContextMenus() {
   CombinationList& list = *ui_->ListView1;
   list.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&list, &QWidget::customContextMenuRequested, this, &TForm1::ShowPairMenu);
+  connect(&list, &QWidget::customContextMenuRequested, this,
+          [this](QPoint at) { ShowPairMenu(at, false); });
   list.installEventFilter(this);
   const std::pair<ColorSwatch*, QLineEdit*> swatches[] = {
       {ui_->Panel1, ui_->Edit1}, {ui_->Panel2, ui_->Edit2}, {ui_->Panel3, ui_->Edit6}};
@@ -54,7 +55,8 @@ void TForm1::SetUpContextMenus() {
           [this](QPoint at) { ShowStatusMenu(table_status_->mapToGlobal(at)); });
 }
 
-// From the keyboard the list's menu opens on the row the arrow keys reached.
+// From the keyboard the list's menu opens on the row the arrow keys reached,
+// with its first item chosen, so Enter runs it as the menus of the bar do.
 bool TForm1::ContextMenuKey(QObject* watched, QEvent* event) {
   if (watched != ui_->ListView1 || event->type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<QKeyEvent&>(*event);
@@ -65,13 +67,13 @@ bool TForm1::ContextMenuKey(QObject* watched, QEvent* event) {
   if (!OpensContextMenu(press)) return false;
   const CombinationList& list = *ui_->ListView1;
   const QModelIndex current = list.currentIndex();
-  ShowPairMenu(current.isValid() ? list.visualRect(current).center() : QPoint(0, 0));
+  ShowPairMenu(current.isValid() ? list.visualRect(current).center() : QPoint(0, 0), true);
   return true;
 }
 
 // Each item clicks the row first, so the picked pair and the edits are the
 // row's as after a click, then runs what the button or the swatch runs.
-void TForm1::ShowPairMenu(QPoint in_viewport) {
+void TForm1::ShowPairMenu(QPoint in_viewport, bool from_keys) {
   CombinationList& list = *ui_->ListView1;
   const int row = list.indexAt(in_viewport).row();
   std::optional<CombinationRow> pair;
@@ -93,6 +95,12 @@ void TForm1::ShowPairMenu(QPoint in_viewport) {
     OpenPalette(*ui_->Edit2);
   });
   menu.popup(list.viewport()->mapToGlobal(in_viewport));
+  if (!from_keys) return;
+  for (QAction* item : menu.actions()) {
+    if (!item->isEnabled()) continue;
+    menu.setActiveAction(item);
+    return;
+  }
 }
 
 // One menu for each swatch; an item for one swatch alone goes here too.

@@ -99,7 +99,7 @@ class TForm1 : public QMainWindow {
   void SetUpContextMenus();
   // The menu key or Shift+F10 on the pair list; true when taken here.
   bool ContextMenuKey(QObject* watched, QEvent* event);
-  void ShowPairMenu(QPoint in_viewport);
+  void ShowPairMenu(QPoint in_viewport, bool from_keys);
   // A swatch's menu, opened where the pointer is; `field` is the number
   // field the swatch shows.
   void ShowSwatchMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at);

@@ -60,9 +60,9 @@ void PressLetter(QWidget* widget, QChar letter, Qt::KeyboardModifiers modifiers 
   }
 }
 
-// The context menu a right click opens. Qt Test's clicks go to the widget
-// directly, so the context-menu event that the window system makes of a
-// right click is sent as it would be.
+// The context menu a right click opens. Qt Test's clicks go to
+// the widget directly, so the context-menu event that the window system makes of a right click is
+// sent as it would be.
 QMenu* RightClick(QWidget* widget, QPoint at) {
   QTest::mouseClick(widget, Qt::RightButton, {}, at);
   QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
@@ -329,7 +329,8 @@ class WindowMenusTest : public QObject {
     QTest::keyClick(menu, Qt::Key_Escape);
   }
 
-  // The menu key and Shift+F10 open the menu on the row the arrows reached.
+  // The menu key and Shift+F10 open the menu on the row the arrows reached,
+  // its first item chosen.
   void TheKeysOpenThePairListsMenu_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -350,8 +351,14 @@ class WindowMenusTest : public QObject {
     QVERIFY(menu != nullptr);
     QVERIFY2(menu->findChild<QAction*>("DeletePair1")->text().endsWith(" 14,14"),
              qPrintable(menu->findChild<QAction*>("DeletePair1")->text()));
-    QTest::keyClick(menu, Qt::Key_Escape);
+    // Enter runs the first item: the row's pair deleted after the question.
+    window.dialogs.answers = {true};
+    QTest::keyClick(menu, Qt::Key_Return);
     QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    QCOMPARE(window.dialogs.asked.size(), 1);
+    QStringList left = kBansheeRows;
+    left.removeAll("14|14");
+    QCOMPARE(window.Rows(), left);
   }
 
   void EachSwatchsMenuOpensThePaletteForItsField_data() {
