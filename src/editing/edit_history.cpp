@@ -62,6 +62,7 @@ void EditHistory::EndCommand() {
   if (saved_ && *saved_ > done_) saved_.reset();
   steps_.push_back(std::move(step));
   ++done_;
+  ++revision_;
 }
 
 // A pass over a large file records a halved line in five, so the records
@@ -114,6 +115,7 @@ void EditHistory::RemovingPiece(int index, std::string_view text) {
 
 void EditHistory::TextReplaced() {
   ++texts_loaded_;
+  ++revision_;
   steps_.clear();
   spare_halved_ = {};
   done_ = 0;
@@ -260,12 +262,14 @@ std::optional<StepSummary> EditHistory::NextRedo() const {
 Replayed EditHistory::Undo() {
   if (done_ == 0) return {};
   --done_;
+  ++revision_;
   return Replay(steps_[done_], true);
 }
 
 Replayed EditHistory::Redo() {
   if (done_ == steps_.size()) return {};
   ++done_;
+  ++revision_;
   return Replay(steps_[done_ - 1], false);
 }
 

@@ -74,6 +74,9 @@ class EditHistory : private LineChanges {
   // edit rewrote.
   std::optional<StepSummary> NextUndo() const;
   std::optional<StepSummary> NextRedo() const;
+  // Changes with every step added, undone or redone and every load, so what
+  // NextUndo and NextRedo say is read again only then.
+  std::size_t Revision() const { return revision_; }
 
   // The text now is the one in the file.
   void MarkSaved();
@@ -155,6 +158,7 @@ class EditHistory : private LineChanges {
   bool recording_ = false;
   bool text_replaced_ = false;
   std::size_t texts_loaded_ = 0;
+  std::size_t revision_ = 0;
   Step open_;
   std::vector<HalvedLine> spare_halved_;  // empty, with the room of a dropped step's
 };

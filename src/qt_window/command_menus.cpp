@@ -74,7 +74,11 @@ void TForm1::SaveAgain1Click() {
   });
 }
 
+// After every command, a preview's key release included: read again only
+// when the history moved.
 void TForm1::ShowHistoryItems() {
+  if (shown_history_ == history_.Revision()) return;
+  shown_history_ = history_.Revision();
   Apply(*ui_->Undo1, UndoItem(history_.NextUndo()));
   Apply(*ui_->Redo1, RedoItem(history_.NextRedo()));
 }

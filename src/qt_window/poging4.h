@@ -133,7 +133,8 @@ class TForm1 : public QMainWindow {
   QLabel* table_status_;
   QLabel* changes_status_;
   QLabel* file_status_;
-  std::optional<QString> last_file_;  // last loaded from or saved to
+  std::optional<QString> last_file_;          // last loaded from or saved to
+  std::optional<std::size_t> shown_history_;  // the revision the history items show
   // Ctrl+S while there is no last file: the save dialog, as "Сохранить".
   QShortcut* save_first_ = nullptr;
   WindowDialogs& dialogs_;

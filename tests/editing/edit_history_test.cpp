@@ -208,6 +208,26 @@ TEST(EditHistory, SaysWhatTheNextUndoAndRedoWouldDo) {
   }
 }
 
+// Every change to what the next undo or redo would be moves the revision;
+// a command that changed nothing does not.
+TEST(EditHistory, MovesItsRevisionWithEveryStep) {
+  using enum Act;
+  Session session;
+  std::size_t last = session.History().Revision();
+  for (const auto& [act, moves] : std::vector<std::pair<Act, bool>>{{kAddPair, true},
+                                                                    {kCancelledPair, false},
+                                                                    {kUndo, true},
+                                                                    {kUndo, false},
+                                                                    {kRedo, true},
+                                                                    {kRedo, false},
+                                                                    {kSave, false},
+                                                                    {kLoad, true}}) {
+    session.Run(act);
+    EXPECT_EQ(session.History().Revision() != last, moves) << static_cast<int>(act);
+    last = session.History().Revision();
+  }
+}
+
 TEST(EditHistory, NamesAStepOfHalvingAlone) {
   EditorState state;
   state.document = LineDocument::FromText("a  b");
