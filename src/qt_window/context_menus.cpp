@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <array>
 #include <functional>
+#include <utility>
 
 #include "qt_window/poging4.h"
 #include "ui_poging4.h"
@@ -34,6 +36,22 @@ void AddItem(QMenu& menu, const char* name, const MenuItemLook& look,
   QObject::connect(item, &QAction::triggered, &menu, run);
 }
 
+// From the keys a menu opens with its first item chosen, so Enter runs it
+// as in the menus of the bar.
+void ChooseFirstItem(QMenu& menu) {
+  for (QAction* item : menu.actions()) {
+    if (!item->isEnabled() || item->isSeparator()) continue;
+    menu.setActiveAction(item);
+    return;
+  }
+}
+
+// Each swatch with the number field whose colour it shows, as its double
+// click opens the palette there.
+std::array<std::pair<ColorSwatch*, QLineEdit*>, 3> SwatchFields(Ui::TForm1& ui) {
+  return {{{ui.Panel1, ui.Edit1}, {ui.Panel2, ui.Edit2}, {ui.Panel3, ui.Edit6}}};
+}
+
 }  // namespace
 
 void TForm1::SetUpContextMenus() {
@@ -42,12 +60,14 @@ void TForm1::SetUpContextMenus() {
   connect(&list, &QWidget::customContextMenuRequested, this,
           [this](QPoint at) { ShowPairMenu(at, false); });
   list.installEventFilter(this);
-  const std::pair<ColorSwatch*, QLineEdit*> swatches[] = {
-      {ui_->Panel1, ui_->Edit1}, {ui_->Panel2, ui_->Edit2}, {ui_->Panel3, ui_->Edit6}};
-  for (const auto& [swatch, field] : swatches) {
+  for (const auto& [swatch, field] : SwatchFields(*ui_)) {
     swatch->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(swatch, &QWidget::customContextMenuRequested, this, [this, swatch, field](QPoint at) {
       ShowSwatchMenu(*swatch, *field, swatch->mapToGlobal(at));
+    });
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, this, [this, swatch, field](QPoint at) {
+      ShowFieldMenu(*swatch, *field, field->mapToGlobal(at), false);
     });
   }
   table_status_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -56,9 +76,11 @@ void TForm1::SetUpContextMenus() {
 }
 
 // From the keyboard the list's menu opens on the row the arrow keys reached,
-// with its first item chosen, so Enter runs it as the menus of the bar do.
+// a number field's over it. The swatches take no focus (the order of
+// the Tab key is the form's), so their items are reached through their
+// fields' menus.
 bool TForm1::ContextMenuKey(QObject* watched, QEvent* event) {
-  if (watched != ui_->ListView1 || event->type() != QEvent::KeyPress) return false;
+  if (event->type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<QKeyEvent&>(*event);
   const Qt::KeyboardModifiers modifiers = key.modifiers();
   const MenuKeyPress press{
@@ -66,9 +88,17 @@ bool TForm1::ContextMenuKey(QObject* watched, QEvent* event) {
       (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0};
   if (!OpensContextMenu(press)) return false;
   const CombinationList& list = *ui_->ListView1;
-  const QModelIndex current = list.currentIndex();
-  ShowPairMenu(current.isValid() ? list.visualRect(current).center() : QPoint(0, 0), true);
-  return true;
+  if (watched == &list) {
+    const QModelIndex current = list.currentIndex();
+    ShowPairMenu(current.isValid() ? list.visualRect(current).center() : QPoint(0, 0), true);
+    return true;
+  }
+  for (const auto& [swatch, field] : SwatchFields(*ui_)) {
+    if (watched != field) continue;
+    ShowFieldMenu(*swatch, *field, field->mapToGlobal(field->rect().center()), true);
+    return true;
+  }
+  return false;
 }
 
 // Each item clicks the row first, so the picked pair and the edits are the
@@ -95,20 +125,32 @@ void TForm1::ShowPairMenu(QPoint in_viewport, bool from_keys) {
     OpenPalette(*ui_->Edit2);
   });
   menu.popup(list.viewport()->mapToGlobal(in_viewport));
-  if (!from_keys) return;
-  for (QAction* item : menu.actions()) {
-    if (!item->isEnabled()) continue;
-    menu.setActiveAction(item);
-    return;
-  }
+  if (from_keys) ChooseFirstItem(menu);
 }
 
-// One menu for each swatch; an item for one swatch alone goes here too.
-void TForm1::ShowSwatchMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at) {
-  QMenu& menu = NewContextMenu(swatch);
+// Every swatch's items; an item for one swatch alone goes here too.
+void TForm1::AddSwatchItems(QMenu& menu, ColorSwatch& /*swatch*/, QLineEdit& field) {
   AddItem(menu, "PaletteOnSwatch1", {SwatchPaletteText, true},
           [this, &field] { OpenPalette(field); });
+}
+
+void TForm1::ShowSwatchMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at) {
+  QMenu& menu = NewContextMenu(swatch);
+  AddSwatchItems(menu, swatch, field);
   menu.popup(at);
+}
+
+// The field's own editing items, then its swatch's. From the keys, the
+// swatch's first item is chosen, the one the keys came for.
+void TForm1::ShowFieldMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at, bool from_keys) {
+  QMenu& menu = *field.createStandardContextMenu();
+  menu.setAttribute(Qt::WA_DeleteOnClose);
+  menu.setObjectName(field.objectName() + "Menu");
+  menu.addSeparator();
+  const auto own_items = menu.actions().size();
+  AddSwatchItems(menu, swatch, field);
+  menu.popup(at);
+  if (from_keys) menu.setActiveAction(menu.actions().at(own_items));
 }
 
 void TForm1::ShowStatusMenu(QPoint at) {

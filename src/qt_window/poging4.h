@@ -22,6 +22,7 @@ class TForm1;
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QShortcut;
 
 namespace tintwright {
@@ -100,9 +101,12 @@ class TForm1 : public QMainWindow {
   // The menu key or Shift+F10 on the pair list; true when taken here.
   bool ContextMenuKey(QObject* watched, QEvent* event);
   void ShowPairMenu(QPoint in_viewport, bool from_keys);
-  // A swatch's menu, opened where the pointer is; `field` is the number
-  // field the swatch shows.
+  // The items of a swatch's menu, `field` being the number field whose
+  // colour it shows: the swatch's menu holds them, and the field's menu
+  // below its own editing items.
+  void AddSwatchItems(QMenu& menu, ColorSwatch& swatch, QLineEdit& field);
   void ShowSwatchMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at);
+  void ShowFieldMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at, bool from_keys);
   void ShowStatusMenu(QPoint at);
   // Clicks a row of the pair list as the mouse does.
   void ClickRow(int row);

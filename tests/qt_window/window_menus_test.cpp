@@ -391,6 +391,38 @@ class WindowMenusTest : public QObject {
     QCOMPARE(window.Edit(qPrintable(field))->text(), QString("40"));
   }
 
+  // The swatches take no focus: the keys reach their items in the menu of
+  // the number field each shows, below the field's own, the first chosen.
+  void TheKeysReachASwatchsItemsThroughItsField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Edit1, menu key") << "Edit1" << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Edit2, Shift+F10") << "Edit2" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Edit6, menu key") << "Edit6" << int(Qt::Key_Menu) << int(Qt::NoModifier);
+  }
+
+  void TheKeysReachASwatchsItemsThroughItsField() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    BansheeWindow window;
+    window.Type(qPrintable(field), "7");
+    QLineEdit& edit = *window.Edit(qPrintable(field));
+    edit.setFocus();
+    QTest::keyClick(&edit, static_cast<Qt::Key>(key),
+                    static_cast<Qt::KeyboardModifiers>(modifiers));
+    QMenu* menu = OpenPopup();
+    QVERIFY(menu != nullptr);
+    QVERIFY(menu->actions().size() > 2);  // the field's own items come first
+    QCOMPARE(menu->activeAction(), menu->findChild<QAction*>("PaletteOnSwatch1"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QWidget& palette = *window.Find("PaletteWindow");
+    QVERIFY(QTest::qWaitFor([&] { return palette.isVisible(); }));
+    const QTableView& table = *window.Find<QTableView>("PaletteTable");
+    QCOMPARE(table.model()->index(table.currentIndex().row(), 0).data().toString(), QString("7"));
+  }
+
   void TheStatusTextsMenuOpensTheFindings() {
     BansheeWindow window;
     QLabel& status = *window.Find<QLabel>("TableStatus1");
