@@ -231,6 +231,9 @@ class WindowMenusTest : public QObject {
     QVERIFY(window.dialogs.files_to_save.empty());
 
     window.Load(table);
+    // The loaded table as a save writes it: its header line is the editor's.
+    QTest::keyClick(window.List(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Bytes(table), Bytes(Fixture("carcols.loaded.dat")));
     window.TypeVehicle("ban");
     window.TypePair("12", "94");
     window.dialogs.answers = {true};
