@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
 
 #include "qt_window/poging4.h"
@@ -17,6 +18,18 @@ namespace tintwright {
 // Whatever names files is let in, so that a drop the load refuses says why.
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+// A text field would type a dropped file's path; files go to the window,
+// which the toolkit offers a drag its field lets pass.
+bool TForm1::DroppedOnField(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  if (qobject_cast<QLineEdit*>(watched) == nullptr) return false;
+  auto& drag = static_cast<QDropEvent&>(*event);
+  if (!drag.mimeData()->hasUrls()) return false;
+  drag.ignore();
+  return true;
 }
 
 void TForm1::dropEvent(QDropEvent* event) {

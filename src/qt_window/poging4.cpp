@@ -153,7 +153,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (HistoryKeyInField(watched, event) || ContextMenuKey(watched, event)) return true;
+  if (HistoryKeyInField(watched, event) || ContextMenuKey(watched, event) ||
+      DroppedOnField(watched, event)) {
+    return true;
+  }
   if (TableWindowsEvent(watched, event)) return true;
   if (event->type() == QEvent::KeyPress &&
       (watched == ui_->ComboBox1 || watched == ui_->ComboBox1->lineEdit())) {

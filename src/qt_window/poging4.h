@@ -65,6 +65,9 @@ class TForm1 : public QMainWindow {
   void Load1Click();
   // Loads the file `choose` names, as the open dialog's choice is loaded.
   void LoadTable(const std::function<std::optional<QString>()>& choose);
+  // Files dragged over a text field pass on to the window; true when taken
+  // here (dropped_table.cpp).
+  bool DroppedOnField(QObject* watched, QEvent* event);
   void Save1Click();
   void Addcolorcombination1Click();
   void Addnewpurecolor1Click();

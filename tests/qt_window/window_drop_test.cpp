@@ -21,17 +21,23 @@ namespace {
 std::string Text(const WindowHarness& window) { return window.form->State().document.Text(); }
 
 // The events the desktop sends as the files are dragged in and let go over
-// the pair list; true when the window took the drop.
-bool Drop(const WindowHarness& window, const QList<QUrl>& urls) {
+// a control, by default the pair list: the toolkit offers each to the
+// control, then to each widget around it until one takes it. True when the
+// drop was taken.
+bool Drop(const WindowHarness& window, const QList<QUrl>& urls, QWidget* over = nullptr) {
+  // File managers give the paths as text too.
   QMimeData data;
   data.setUrls(urls);
-  QWidget& target = *window.form;
-  const QPointF at = target.mapFromGlobal(window.List()->mapToGlobal(QPoint(10, 10)));
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&target, &enter);
+  QStringList paths;
+  for (const QUrl& url : urls) paths << url.toString();
+  data.setText(paths.join('\n'));
+  QWidget& control = over != nullptr ? *over : *window.List()->viewport();
+  const QPoint at(5, 5);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&control, &enter);
   if (!enter.isAccepted()) return false;
   QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&target, &drop);
+  QApplication::sendEvent(&control, &drop);
   return drop.isAccepted();
 }
 
@@ -95,6 +101,17 @@ class WindowDropTest : public QObject {
     QCOMPARE(Text(window), before);
     QCOMPARE(Instruction(window), instruction);
     QCOMPARE(window.Find<QLabel>("FileStatus1")->text(), QString());
+  }
+
+  // A text field would type the file's path; the window loads it instead.
+  void AFileDroppedOnATextFieldIsLoadedToo() {
+    QTemporaryDir folder;
+    const QString table = FixtureWith(folder, "carcols.dat", {});
+    WindowHarness window;
+    window.Type("Edit1", "5");
+    QVERIFY(Drop(window, {QUrl::fromLocalFile(table)}, window.Edit("Edit1")));
+    QCOMPARE(window.Edit("Edit1")->text(), QString("5"));
+    QCOMPARE(window.Find<QLabel>("FileStatus1")->text(), QString("carcols.dat"));
   }
 
   // What names no file at all is not let in.
