@@ -72,8 +72,10 @@ PairMenuLooks PairMenuItems(const std::optional<CombinationRow>& row) {
   }
   const auto number = [](const std::string& text) { return Escaped(Utf8FromWindows1251(text)); };
   const std::string first = number(row->first);
+  // Its click fails before it picks the row's pair, so a delete would take
+  // the pair picked before.
   if (!row->second) {
-    return {{"&Удалить комбинацию " + first + ",", true},
+    return {{"&Удалить комбинацию " + first + ",", false},
             {"Открыть палитру на &первом цвете (" + first + ")", true},
             {"Открыть палитру на &втором цвете", false}};
   }

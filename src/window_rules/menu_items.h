@@ -30,8 +30,8 @@ MenuItemLook RedoItem(const std::optional<StepSummary>& next_redo);
 MenuItemLook SaveAgainItem(const std::optional<std::string>& file_name);
 
 // The pair list's context menu on a row (nothing below the rows): delete
-// its pair, or open the palette on either of its colours; a row without its
-// second number has no second colour.
+// its pair, or open the palette on either of its colours. A row without its
+// second number has no second colour and is not deleted from here.
 struct PairMenuLooks {
   MenuItemLook delete_pair;
   MenuItemLook first_color;

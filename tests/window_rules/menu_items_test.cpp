@@ -91,7 +91,7 @@ TEST(PairMenuItems, NameTheRowsPairAndGreyWhatItLacks) {
         {"Открыть палитру на &втором цвете (94)", true}}},
       {"a last row without its second number",
        CombinationRow{"7", std::nullopt},
-       {{"&Удалить комбинацию 7,", true},
+       {{"&Удалить комбинацию 7,", false},
         {"Открыть палитру на &первом цвете (7)", true},
         {"Открыть палитру на &втором цвете", false}}},
       {"numbers as the file spells them",
