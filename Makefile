@@ -39,13 +39,13 @@ build: deps
 deps:
 	@scripts/install-deps editor tests
 
-# The window with the sample table loaded, and its palette, as the README
-# shows them, and the window at each display scale of SCALES (in per cent, 96
+# The window with the sample table loaded, its palette and its "Правка" menu,
+# as the README shows them, and the window at each display scale of SCALES (in per cent, 96
 # dots per inch being 100).
 SCALES ?= 150
 screenshot: build
 	./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot.png docs/screenshot-palette.png \
-	  docs/screenshot-colour-dialog.png
+	  docs/screenshot-colour-dialog.png docs/screenshot-menus.png
 	for scale in $(SCALES); do \
 	  ./$(BUILD_DIR)/tests/tintwright_screenshot docs/screenshot-$$scale.png --dpi=$$((scale * 96 / 100)) || exit 1; \
 	done

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "document/document_file.h"
 #include "document/palette.h"
@@ -21,6 +22,7 @@
 #include "memory_mode.h"
 #include "peak_memory.h"
 #include "timed_edits.h"
+#include "window_rules/menu_items.h"
 
 namespace tintwright::bench {
 namespace {
@@ -133,6 +135,35 @@ std::optional<double> Ratio(std::optional<double> a, std::optional<double> b) {
   return *a / *b;
 }
 
+// The words of the undo item after a command, as the window reads them once
+// the history moved: from the one line a pair edit rewrote, or the line a
+// colour edit inserted, whatever the file's size.
+void RegisterUndoWords(const std::string& path, const std::string& size) {
+  const std::pair<const char*, std::function<void(EditorState&)>> commands[] = {
+      {"PairAdd",
+       [](EditorState& state) {
+         YesPrompts yes;
+         AddTypedCombination(state, yes, kBanshee, "1", "2");
+       }},
+      {"ColourAdd", AddColour},
+  };
+  for (const auto& [name, command] : commands) {
+    Register(std::string("UndoWords/") + name + "/" + size, [=](benchmark::State& bench) {
+      UseMemory(Memory::kWarm);
+      EditorState state;
+      LoadDocument(state, path);
+      EditHistory history(state);
+      ListCombinations(state, kBanshee);
+      Recorded(history, [&] { command(state); });
+      for (auto _ : bench) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(UndoItem(history.NextUndo()));
+        bench.SetIterationTime(Since(start));
+      }
+    });
+  }
+}
+
 }  // namespace
 
 void RegisterHistory(const std::string& folder) {
@@ -140,6 +171,8 @@ void RegisterHistory(const std::string& folder) {
   RegisterPairUndo(folder + "/carcols-16MB.dat", "16MB");
   RegisterRecolorUndo(folder + "/carcols-1MB.dat", "1MB");
   RegisterRecolorUndo(folder + "/carcols-16MB.dat", "16MB");
+  RegisterUndoWords(folder + "/carcols-1MB.dat", "1MB");
+  RegisterUndoWords(folder + "/carcols-16MB.dat", "16MB");
   RegisterColourUndo(folder + "/carcols-16MB.dat", "ColourAdd", nullptr, AddColour);
   // The colour deleted is the one added before.
   RegisterColourUndo(folder + "/carcols-16MB.dat", "ColourDelete", AddColour, DeleteColour);

@@ -62,6 +62,7 @@ void EditHistory::EndCommand() {
   if (saved_ && *saved_ > done_) saved_.reset();
   steps_.push_back(std::move(step));
   ++done_;
+  ++revision_;
 }
 
 // A pass over a large file records a halved line in five, so the records
@@ -113,6 +114,8 @@ void EditHistory::RemovingPiece(int index, std::string_view text) {
 }
 
 void EditHistory::TextReplaced() {
+  ++texts_loaded_;
+  ++revision_;
   steps_.clear();
   spare_halved_ = {};
   done_ = 0;
@@ -222,15 +225,51 @@ std::optional<int> EditHistory::OnlyLine(const Step& step) {
   return alone ? std::optional<int>(change.index) : std::nullopt;
 }
 
+// A colour edit inserts or removes its palette line; a pair edit rewrites
+// one vehicle line, whose text after the step is the document's while the
+// step is in it, and kept by the step once it was undone.
+StepSummary EditHistory::Summary(const Step& step, bool in_text) const {
+  using Kind = Change::Kind;
+  for (const Change& change : step.changes) {
+    if (change.kind == Kind::kInserted) {
+      return {StepSummary::Kind::kColorAdded, {}, change.index - PaletteFirstLine};
+    }
+    if (change.kind == Kind::kRemoved) {
+      return {StepSummary::Kind::kColorDeleted, {}, change.index - PaletteFirstLine};
+    }
+  }
+  const bool all_halved =
+      std::all_of(step.changes.begin(), step.changes.end(),
+                  [](const Change& change) { return change.kind == Kind::kHalved; });
+  if (all_halved) return {StepSummary::Kind::kBlanksHalved, {}, 0};
+  if (step.changes.size() != 1) return {};
+  const Change& only = step.changes.front();
+  const std::string_view after =
+      in_text ? state_.document.LineView(only.index) : step.View(only.after);
+  return SummaryOfPairEdit(step.View(only.before), after);
+}
+
+std::optional<StepSummary> EditHistory::NextUndo() const {
+  if (done_ == 0) return std::nullopt;
+  return Summary(steps_[done_ - 1], true);
+}
+
+std::optional<StepSummary> EditHistory::NextRedo() const {
+  if (done_ == steps_.size()) return std::nullopt;
+  return Summary(steps_[done_], false);
+}
+
 Replayed EditHistory::Undo() {
   if (done_ == 0) return {};
   --done_;
+  ++revision_;
   return Replay(steps_[done_], true);
 }
 
 Replayed EditHistory::Redo() {
   if (done_ == steps_.size()) return {};
   ++done_;
+  ++revision_;
   return Replay(steps_[done_ - 1], false);
 }
 

@@ -14,6 +14,7 @@
 
 #include "document/editor_state.h"
 #include "document/line_changes.h"
+#include "editing/step_summary.h"
 
 namespace tintwright {
 
@@ -68,8 +69,21 @@ class EditHistory : private LineChanges {
   Replayed Undo();
   Replayed Redo();
 
+  // What the next undo would take back and the next redo would do again;
+  // nothing when there is no such step. Reads at most the one line a pair
+  // edit rewrote.
+  std::optional<StepSummary> NextUndo() const;
+  std::optional<StepSummary> NextRedo() const;
+  // Changes with every step added, undone or redone and every load, so what
+  // NextUndo and NextRedo say is read again only then.
+  std::size_t Revision() const { return revision_; }
+
   // The text now is the one in the file.
   void MarkSaved();
+  // How many whole new texts (loads) the document was given, so the window
+  // can tell a load that failed before reading the file from one that
+  // replaced the text and then failed.
+  std::size_t TextsLoaded() const { return texts_loaded_; }
   // Whether the history stands away from where the text was last loaded or
   // saved, so the file on disk lacks what was done or undone since.
   bool Modified() const { return saved_ != done_; }
@@ -130,6 +144,7 @@ class EditHistory : private LineChanges {
   void DropUnchangedLines(Step& step) const;
   void KeepRoomOfDroppedSteps();
   static std::optional<int> OnlyLine(const Step& step);
+  StepSummary Summary(const Step& step, bool in_text) const;
   void UndoChange(Step& step, Change& change);
   void RedoChange(const Step& step, const Change& change);
   Replayed Replay(Step& step, bool undo);
@@ -142,6 +157,8 @@ class EditHistory : private LineChanges {
   std::optional<std::size_t> saved_ = 0;
   bool recording_ = false;
   bool text_replaced_ = false;
+  std::size_t texts_loaded_ = 0;
+  std::size_t revision_ = 0;
   Step open_;
   std::vector<HalvedLine> spare_halved_;  // empty, with the room of a dropped step's
 };

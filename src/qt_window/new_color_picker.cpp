@@ -26,17 +26,6 @@ void TypeOver(QLineEdit& field, const std::string& text) {
 
 }  // namespace
 
-void TForm1::SetUpNewColorPicker() {
-  ColorSwatch& swatch = *ui_->Panel3;
-  swatch.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&swatch, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    AddPickColorItem(*menu);
-    menu->popup(ui_->Panel3->mapToGlobal(at));
-  });
-}
-
 bool TForm1::NewColorPickerEvent(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent&>(*event).key() != kPickColorKey ||
       (watched != ui_->Edit3 && watched != ui_->Edit4 && watched != ui_->Edit5)) {

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -44,17 +43,6 @@ bool IsTypedCharacter(const QKeyEvent& key) {
   return typed.isPrint();
 }
 
-// Ctrl+Z undoes; Ctrl+Y and Ctrl+Shift+Z redo, both on every platform.
-struct HistoryKey {
-  QKeySequence keys;
-  bool undo;
-};
-const HistoryKey kHistoryKeys[] = {
-    {QKeySequence(Qt::CTRL | Qt::Key_Z), true},
-    {QKeySequence(Qt::CTRL | Qt::Key_Y), false},
-    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false},
-};
-
 // A colour is shown only once its number was picked and read.
 class SwatchesAndEdits : public RowClickView {
  public:
@@ -82,15 +70,17 @@ TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
       ui_(std::make_unique<Ui::TForm1>()),
       table_status_(new QLabel(this)),
       changes_status_(new QLabel(this)),
+      file_status_(new QLabel(this)),
       dialogs_(dialogs) {
   ui_->setupUi(this);
+  setAcceptDrops(true);
   SetUpStatusBar();
   SetUpVehicleBox();
   ConnectMenus();
   ConnectEditingControls();
-  SetUpHistoryKeys();
+  SetUpCommandMenus();
   SetUpTableWindows();
-  SetUpNewColorPicker();
+  SetUpContextMenus();
   FitFontsToTheLayout(*this);
   ApplyAccessibleNames(*this);
   FormCreate();
@@ -102,6 +92,8 @@ TForm1::TForm1(WindowDialogs& dialogs, QWidget* parent)
 void TForm1::SetUpStatusBar() {
   table_status_->setObjectName("TableStatus1");
   statusBar()->addPermanentWidget(table_status_, 1);
+  file_status_->setObjectName("FileStatus1");
+  statusBar()->addPermanentWidget(file_status_);
   changes_status_->setObjectName("ChangesStatus1");
   statusBar()->addPermanentWidget(changes_status_);
 }
@@ -163,6 +155,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (HistoryKeyInField(watched, event) || ContextMenuKey(watched, event) ||
+      DroppedOnField(watched, event)) {
+    return true;
+  }
   if (TableWindowsEvent(watched, event)) return true;
   if (NewColorPickerEvent(watched, event)) return true;
   if (event->type() == QEvent::KeyPress &&
@@ -199,6 +195,7 @@ void TForm1::RunCommand(const std::function<void()>& command) {
   }
   history_.EndCommand();
   changes_status_->setText(QString::fromStdString(ChangesWord(history_.Modified())));
+  ShowHistoryItems();
   if (failed) dialogs_.ShowErrorReport(*failed);
 }
 
@@ -260,12 +257,22 @@ void TForm1::ShowTableStatus(std::optional<int> edited_line) {
 }
 
 void TForm1::Load1Click() {
-  RunCommand([this] {
-    const auto path = dialogs_.ChooseFileToOpen();
+  LoadTable([this] { return dialogs_.ChooseFileToOpen(); });
+}
+
+// A load that stops in the palette has replaced the text all the same: the
+// table is no longer the last file's, so no save goes there unasked.
+void TForm1::LoadTable(const std::function<std::optional<QString>()>& choose) {
+  const std::size_t loads = history_.TextsLoaded();
+  std::optional<QString> loaded;
+  RunCommand([&] {
+    const auto path = choose();
     if (!path) return;
     OpenDocument(state_, FilePath(*path), ChosenVehicle());
     ui_->Label1->clear();
+    loaded = path;
   });
+  if (history_.TextsLoaded() != loads) ShowLastFile(loaded);
   ShowTableStatus();
 }
 
@@ -274,6 +281,7 @@ void TForm1::Save1Click() {
     if (const auto path = dialogs_.ChooseFileToSave()) {
       SaveDocument(state_.document, FilePath(*path));
       history_.MarkSaved();
+      ShowLastFile(path);
     }
   });
 }
@@ -410,39 +418,6 @@ void TForm1::AddColorButtonClick() {
 void TForm1::Button2Click() {
   RunCommand([this] { DeleteTypedColor(state_, dialogs_, FromScreen(ui_->Edit6->text())); });
   ShowTableStatus();
-}
-
-// Shortcuts of the whole window. A focused text field (the six edits and
-// the vehicle box's edit) claims these keys first, for undoing its own
-// typing, by accepting their ShortcutOverride.
-void TForm1::SetUpHistoryKeys() {
-  for (const HistoryKey& history_key : kHistoryKeys) {
-    auto* shortcut = new QShortcut(history_key.keys, this);
-    connect(shortcut, &QShortcut::activated, this,
-            history_key.undo ? &TForm1::UndoKeys : &TForm1::RedoKeys);
-  }
-}
-
-void TForm1::UndoKeys() {
-  ShowReplayed([this] { return history_.Undo(); });
-}
-
-void TForm1::RedoKeys() {
-  ShowReplayed([this] { return history_.Redo(); });
-}
-
-// The history restores the text and the numbers derived from it; the rest
-// is shown as after choosing the vehicle again. A pair edit's step names
-// its one line, so only that line is checked again.
-void TForm1::ShowReplayed(const std::function<Replayed()>& replay) {
-  Replayed replayed;
-  RunCommand([&] {
-    replayed = replay();
-    if (replayed.done && IsVehicle(ChosenVehicle())) ListCombinations(state_, ChosenVehicle());
-  });
-  if (!replayed.done) return;
-  ShowTableStatus(replayed.one_line);
-  ShowRows();
 }
 
 }  // namespace tintwright

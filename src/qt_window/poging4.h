@@ -23,6 +23,7 @@ class TForm1;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QShortcut;
 
 namespace tintwright {
 
@@ -49,6 +50,9 @@ class TForm1 : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A table dragged from the file manager (dropped_table.cpp).
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // The steps of the constructor, after the form is set up from poging4.ui.
@@ -59,6 +63,11 @@ class TForm1 : public QMainWindow {
 
   void FormCreate();
   void Load1Click();
+  // Loads the file `choose` names, as the open dialog's choice is loaded.
+  void LoadTable(const std::function<std::optional<QString>()>& choose);
+  // Files dragged over a text field pass on to the window; true when taken
+  // here (dropped_table.cpp).
+  bool DroppedOnField(QObject* watched, QEvent* event);
   void Save1Click();
   void Addcolorcombination1Click();
   void Addnewpurecolor1Click();
@@ -75,11 +84,35 @@ class TForm1 : public QMainWindow {
   void AddColorButtonClick();
   void Button2Click();
 
-  // Undo and redo from the keyboard, the one way to them.
-  void SetUpHistoryKeys();
-  void UndoKeys();
-  void RedoKeys();
+  // The "Правка" and "Вид" menus, the save to the last file and the label
+  // that names it (command_menus.cpp).
+  void SetUpCommandMenus();
+  void Undo1Click();
+  void Redo1Click();
   void ShowReplayed(const std::function<Replayed()>& replay);
+  void SaveAgain1Click();
+  // The words and greying of the history's items, after every command.
+  void ShowHistoryItems();
+  void ShowLastFile(const std::optional<QString>& path);
+  // An undo or redo key in a text field: the field's while it has typing
+  // to take back, else left to the document's; true when taken here.
+  bool HistoryKeyInField(QObject* watched, QEvent* event);
+
+  // The context menus of the pair list, the swatches and the status text
+  // (context_menus.cpp).
+  void SetUpContextMenus();
+  // The menu key or Shift+F10 on the pair list; true when taken here.
+  bool ContextMenuKey(QObject* watched, QEvent* event);
+  void ShowPairMenu(QPoint in_viewport, bool from_keys);
+  // The items of a swatch's menu, `field` being the number field whose
+  // colour it shows: the swatch's menu holds them, and the field's menu
+  // below its own editing items.
+  void AddSwatchItems(QMenu& menu, ColorSwatch& swatch, QLineEdit& field);
+  void ShowSwatchMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at);
+  void ShowFieldMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at, bool from_keys);
+  void ShowStatusMenu(QPoint at);
+  // Clicks a row of the pair list as the mouse does.
+  void ClickRow(int row);
 
   // Runs one command; a failure ends it and is shown as the error report.
   void RunCommand(const std::function<void()>& command);
@@ -114,7 +147,6 @@ class TForm1 : public QMainWindow {
 
   // The colour dialog for the new colour (new_color_picker.cpp), opened by
   // F2 in its red, green and blue fields and from Panel3's menu.
-  void SetUpNewColorPicker();
   bool NewColorPickerEvent(QObject* watched, QEvent* event);
   void AddPickColorItem(QMenu& menu);
   void PickNewColor();
@@ -122,6 +154,11 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<Ui::TForm1> ui_;
   QLabel* table_status_;
   QLabel* changes_status_;
+  QLabel* file_status_;
+  std::optional<QString> last_file_;          // last loaded from or saved to
+  std::optional<std::size_t> shown_history_;  // the revision the history items show
+  // Ctrl+S while there is no last file: the save dialog, as "Сохранить".
+  QShortcut* save_first_ = nullptr;
   WindowDialogs& dialogs_;
   EditorState state_;
   EditHistory history_{state_};

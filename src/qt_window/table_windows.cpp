@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QShortcut>
 
 #include "editing/recolor.h"
 #include "qt_window/color_swatch.h"
@@ -52,10 +51,10 @@ void TForm1::SetUpTableWindows() {
     watched->installEventFilter(this);
   }
   table_status_->setCursor(Qt::PointingHandCursor);
-  auto* palette_key = new QShortcut(QKeySequence(kPaletteKey), this);
-  connect(palette_key, &QShortcut::activated, this, [this] { OpenPalette(*last_number_field_); });
-  auto* findings_key = new QShortcut(QKeySequence(kFindingsKey), this);
-  connect(findings_key, &QShortcut::activated, this, &TForm1::OpenFindings);
+  ui_->Palette1->setShortcut(QKeySequence(kPaletteKey));
+  connect(ui_->Palette1, &QAction::triggered, this, [this] { OpenPalette(*last_number_field_); });
+  ui_->Findings1->setShortcut(QKeySequence(kFindingsKey));
+  connect(ui_->Findings1, &QAction::triggered, this, &TForm1::OpenFindings);
 }
 
 bool TForm1::TableWindowsEvent(QObject* watched, QEvent* event) {

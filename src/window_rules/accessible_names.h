@@ -26,7 +26,7 @@ struct AccessibleName {
   std::string_view name;
 };
 
-inline constexpr std::array<AccessibleName, 20> AccessibleNames = {{
+inline constexpr std::array<AccessibleName, 23> AccessibleNames = {{
     {"ComboBox1", "Выбор машины"},
     {"ListView1", "Список цветовых комбинаций"},
     {"Panel1", "Цвет 1"},
@@ -45,10 +45,15 @@ inline constexpr std::array<AccessibleName, 20> AccessibleNames = {{
     // The status texts: what each is; the name goes on with what it says.
     {"Label1", "Подсказка"},
     {"TableStatus1", "Состояние таблицы"},
+    {"FileStatus1", "Файл таблицы"},
     // The palette and findings windows, which readers name by their titles.
     {"PaletteFilter", "Поиск в палитре"},
     {"PaletteTable", "Цвета палитры"},
     {"FindingsTable", "Расхождения с игрой"},
+    // The menus added to the bar, without the accelerator's mark in their
+    // titles; their items are named by their texts, which say what each does.
+    {"Editing1", "Правка"},
+    {"View1", "Вид"},
 }};
 
 // The labels that name the control under them: a reader takes what an

@@ -9,8 +9,7 @@ namespace tintwright {
 
 std::string StatusSummary(std::size_t finding_count, bool another_game) {
   if (finding_count == 0) return "Игра читает таблицу так же, как редактор.";
-  const std::string count =
-      "Расхождений: " + std::to_string(finding_count) + " (подробности в подсказке).";
+  const std::string count = "Расхождений: " + std::to_string(finding_count) + " (F8 — список).";
   if (another_game) return "Похоже, это таблица другой игры. " + count;
   return "Игра читает таблицу иначе, чем редактор. " + count;
 }

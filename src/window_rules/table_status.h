@@ -10,7 +10,8 @@ namespace tintwright {
 
 // What the status bar says about the loaded table, in UTF-8: that the game
 // reads it as the editor does, or how many places they part in, and first of
-// all when it seems to be a table of another game.
+// all when it seems to be a table of another game; it names the key that
+// lists the places.
 std::string StatusSummary(std::size_t finding_count, bool another_game);
 
 }  // namespace tintwright

@@ -29,6 +29,7 @@ enum class Act {
   kAddOtherPair,      // "3,4" added to banshee, answered Yes
   kCancelledPair,     // a pair add answered Cancel
   kDeleteAbsentPair,  // a pair delete that finds nothing and writes the line back
+  kDeletePair,        // "1,2" deleted from banshee, answered Yes
   kAddColour,         // a colour added, answered Yes, with its blank-run pass
   kDeleteColour,      // the last colour deleted
   kRefusedColour,     // a delete of a game colour: only the blank-run pass
@@ -65,6 +66,11 @@ class Session {
       case Act::kDeleteAbsentPair:
         state_.PickedFirst = "90";
         state_.PickedSecond = "91";
+        Answered(true, [&](Prompts& p) { DeletePickedCombination(state_, p, kBanshee); });
+        break;
+      case Act::kDeletePair:
+        state_.PickedFirst = "1";
+        state_.PickedSecond = "2";
         Answered(true, [&](Prompts& p) { DeletePickedCombination(state_, p, kBanshee); });
         break;
       case Act::kAddColour:
@@ -163,6 +169,73 @@ TEST(EditHistory, FollowsTheRulesOfEachSession) {
     EXPECT_EQ(session.History().Modified(), c.modified);
     ExpectSteps(session, c.undoable, c.redoable);
   }
+}
+
+// The sample table has 95 colours, so an added one is number 95.
+TEST(EditHistory, SaysWhatTheNextUndoAndRedoWouldDo) {
+  using enum Act;
+  using Kind = StepSummary::Kind;
+  struct Named {
+    const char* name;
+    std::vector<Act> acts;
+    std::optional<StepSummary> undo;
+    std::optional<StepSummary> redo;
+  };
+  const StepSummary added{Kind::kPairAdded, "1,2", 0};
+  const StepSummary other_added{Kind::kPairAdded, "3,4", 0};
+  const StepSummary deleted{Kind::kPairDeleted, "1,2", 0};
+  const StepSummary colour_added{Kind::kColorAdded, {}, 95};
+  const StepSummary colour_deleted{Kind::kColorDeleted, {}, 95};
+  const Named cases[] = {
+      {"nothing done", {}, std::nullopt, std::nullopt},
+      {"a pair added", {kAddPair}, added, std::nullopt},
+      {"a pair added and undone", {kAddPair, kUndo}, std::nullopt, added},
+      {"a pair added, undone and redone", {kAddPair, kUndo, kRedo}, added, std::nullopt},
+      {"a pair deleted", {kDeletePair}, deleted, std::nullopt},
+      {"a pair deleted and undone", {kDeletePair, kUndo}, std::nullopt, deleted},
+      {"two pairs, the second undone", {kAddPair, kAddOtherPair, kUndo}, added, other_added},
+      {"a colour added", {kAddColour}, colour_added, std::nullopt},
+      {"a colour added and deleted", {kAddColour, kDeleteColour}, colour_deleted, std::nullopt},
+      {"the delete undone", {kAddColour, kDeleteColour, kUndo}, colour_added, colour_deleted},
+      {"a load starts again", {kAddPair, kUndo, kLoad}, std::nullopt, std::nullopt},
+  };
+  for (const Named& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session session;
+    for (const Act act : c.acts) session.Run(act);
+    EXPECT_EQ(session.History().NextUndo(), c.undo);
+    EXPECT_EQ(session.History().NextRedo(), c.redo);
+  }
+}
+
+// Every change to what the next undo or redo would be moves the revision;
+// a command that changed nothing does not.
+TEST(EditHistory, MovesItsRevisionWithEveryStep) {
+  using enum Act;
+  Session session;
+  std::size_t last = session.History().Revision();
+  for (const auto& [act, moves] : std::vector<std::pair<Act, bool>>{{kAddPair, true},
+                                                                    {kCancelledPair, false},
+                                                                    {kUndo, true},
+                                                                    {kUndo, false},
+                                                                    {kRedo, true},
+                                                                    {kRedo, false},
+                                                                    {kSave, false},
+                                                                    {kLoad, true}}) {
+    session.Run(act);
+    EXPECT_EQ(session.History().Revision() != last, moves) << static_cast<int>(act);
+    last = session.History().Revision();
+  }
+}
+
+TEST(EditHistory, NamesAStepOfHalvingAlone) {
+  EditorState state;
+  state.document = LineDocument::FromText("a  b");
+  EditHistory history(state);
+  history.BeginCommand();
+  state.document.HalveBlanks(0);
+  history.EndCommand();
+  EXPECT_EQ(history.NextUndo(), (StepSummary{StepSummary::Kind::kBlanksHalved, {}, 0}));
 }
 
 TEST(EditHistory, UndoAndRedoGiveBackTheBytesAndNumbers) {

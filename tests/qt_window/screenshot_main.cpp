@@ -5,9 +5,14 @@
 // choosing 'banshee' and clicking one of its pairs, into the PNG file named
 // on the command line, on a screen of 96 dots per inch or the density given
 // as --dpi=N; when a second file is named, the palette opened from the
-// first swatch, on the colour just clicked; and when a third is, the colour
-// dialog that recolours it, opened from the palette.
+// first swatch, on the colour just clicked; when a third is, the colour
+// dialog that recolours it, opened from the palette; and when a fourth is,
+// the window with "Правка" open after a pair was added, the menu drawn over
+// the window as the desktop shows it.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTableView>
 #include <cstdlib>
 #include <iostream>
@@ -26,17 +31,30 @@ bool Save(QWidget& widget, const char* path) {
   return false;
 }
 
+// The window and, over it, its open menu, a window of its own.
+bool SaveWithMenu(QWidget& window, QMenu& menu, const char* path) {
+  QPixmap picture = window.grab();
+  QPainter painter(&picture);
+  painter.drawPixmap(menu.mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0)),
+                     menu.grab());
+  painter.end();
+  if (picture.save(path)) return true;
+  std::cerr << "cannot write " << path << "\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2 || argc > 4) {
-    std::cerr << "usage: " << argv[0] << " OUTPUT.png [--dpi=N | PALETTE.png [COLOR_DIALOG.png]]\n";
+  if (argc < 2 || argc > 5) {
+    std::cerr << "usage: " << argv[0]
+              << " OUTPUT.png [--dpi=N | PALETTE.png [COLOR_DIALOG.png [MENU.png]]]\n";
     return 2;
   }
   // Offscreen unless a platform is named, as the Windows build's picture
   // names the system's own, to be drawn in its native style.
   const std::string_view dpi_flag = "--dpi=";
-  const bool at_density = argc == 3 && std::string_view(argv[2]).starts_with(dpi_flag);
+  const bool at_density = argc >= 3 && std::string_view(argv[2]).starts_with(dpi_flag);
   std::optional<tintwright::ScreenDensity> density;
   if (at_density) {
     density.emplace(std::atoi(argv[2] + dpi_flag.size()));
@@ -67,11 +85,28 @@ int main(int argc, char* argv[]) {
   if (!Save(*palette, argv[2])) return 1;
   if (argc == 3) return 0;
 
-  const auto dialog = tintwright::MakeColorDialog(window.form->State().Palette[14]);
-  dialog->show();
-  if (!QTest::qWaitForWindowExposed(dialog.get())) {
-    std::cerr << "the colour dialog did not open\n";
+  {
+    const auto dialog = tintwright::MakeColorDialog(window.form->State().Palette[14]);
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get())) {
+      std::cerr << "the colour dialog did not open\n";
+      return 1;
+    }
+    if (!Save(*dialog, argv[3])) return 1;
+  }
+  if (argc == 4) return 0;
+
+  palette->close();
+  window.TypePair("12", "94");
+  window.dialogs.answers = {true};
+  window.Press("AddButton");
+  QMenuBar& bar = *window.form->menuBar();
+  QMenu& editing = *window.Find<QMenu>("Editing1");
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(editing.menuAction()).center());
+  if (!QTest::qWaitFor([&] { return editing.isVisible(); }) ||
+      !QTest::qWaitForWindowExposed(&editing) || !window.dialogs.errors.isEmpty()) {
+    std::cerr << "the menu did not open\n";
     return 1;
   }
-  return Save(*dialog, argv[3]) ? 0 : 1;
+  return SaveWithMenu(*window.form, editing, argv[4]) ? 0 : 1;
 }

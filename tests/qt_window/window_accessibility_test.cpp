@@ -6,6 +6,7 @@
 // and how the swatches, the status texts and the pair list follow the
 // session.
 #include <QAccessible>
+#include <QDir>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -85,6 +86,9 @@ class WindowAccessibilityTest : public QObject {
         "игрой в каталоге data).",
         "");
     row("TableStatus1", QAccessible::StaticText, "Состояние таблицы", "");
+    row("FileStatus1", QAccessible::StaticText, "Файл таблицы", "");
+    row("Editing1", QAccessible::PopupMenu, "Правка", "");
+    row("View1", QAccessible::PopupMenu, "Вид", "");
   }
 
   void EveryControlHasARoleANameAndADescription() {
@@ -160,6 +164,10 @@ class WindowAccessibilityTest : public QObject {
     QVERIFY(status.text().startsWith("Игра читает таблицу иначе"));
     QCOMPARE(Description(window.Find("TableStatus1")), status.toolTip());
     QVERIFY(!status.toolTip().isEmpty());
+    // The file's name, and its whole path as the description.
+    QCOMPARE(Name(window.Find("FileStatus1")), QString("Файл таблицы: ignored-pairs.dat"));
+    QCOMPARE(Description(window.Find("FileStatus1")),
+             QDir::toNativeSeparators(Fixture("checks/ignored-pairs.dat")));
   }
 
   // A table of colour numbers under its two column headers; each cell says

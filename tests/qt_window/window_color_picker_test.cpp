@@ -38,7 +38,7 @@ QAction* PickItemOfPanel3(const WindowHarness& window) {
     return nullptr;
   }
   const auto& menu = static_cast<QMenu&>(*QApplication::activePopupWidget());
-  return menu.actions().size() == 1 ? menu.actions().front() : nullptr;
+  return menu.findChild<QAction*>("PickNewColor1");
 }
 
 }  // namespace

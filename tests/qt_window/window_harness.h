@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +104,19 @@ class WindowHarness {
     for (int row = 0; row < List()->rowCount(); ++row) {
       const QTableWidgetItem* second = List()->item(row, 1);
       rows << List()->item(row, 0)->text() + "|" + (second ? second->text() : "<none>");
+    }
+    return rows;
+  }
+
+  // The findings as their window lists them, each "строка N: " and its
+  // words, as the status text's tooltip gives them.
+  QStringList ListedFindings() const {
+    QTest::keyClick(form.get(), Qt::Key_F8);
+    const QAbstractItemModel& model = *Find<QTableView>("FindingsTable")->model();
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+      rows << "строка " + model.index(row, 0).data().toString() + ": " +
+                  model.index(row, 1).data().toString();
     }
     return rows;
   }

@@ -173,27 +173,35 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(font.bold(), bold);
   }
 
+  // The items added beside them leave the menus' own items, captions and
+  // order as they were, and those items without shortcut keys.
   void MenusHoldTheirItemsInOrder() {
     WindowHarness window;
+    const QStringList added = {"SaveAgain1"};
     const auto captions = [&](const char* menu) {
       QStringList items;
       for (const QAction* action : window.Find<QMenu>(menu)->actions()) {
-        items << action->objectName() + "=" + action->text();
+        if (added.contains(action->objectName())) continue;
+        items << action->objectName() + "=" + action->text() +
+                     (action->shortcut().isEmpty() ? "" : " " + action->shortcut().toString());
       }
       return items;
     };
+    QStringList bar;
+    for (const QAction* menu : window.form->menuBar()->actions()) bar << menu->text();
+    QCOMPARE(bar, QStringList({"Файл", "П&равка", "&Вид", "Помощь"}));
     QCOMPARE(window.Find<QMenu>("File1")->title(), QString("Файл"));
     QCOMPARE(captions("File1"),
              QStringList({"Load1=Загрузить carcols.dat", "Save1=Сохранить", "Exit1=Выход"}));
+    const QList<QAction*> file = window.Find<QMenu>("File1")->actions();
+    QCOMPARE(file.indexOf(window.Find<QAction>("SaveAgain1")),
+             file.indexOf(window.Find<QAction>("Save1")) + 1);
     QCOMPARE(window.Find<QMenu>("Help1")->title(), QString("Помощь"));
     QCOMPARE(captions("Help1"), QStringList({"=Обучение", "About1=О программе"}));
     QCOMPARE(window.Find<QMenu>("utorials1")->title(), QString("Обучение"));
     QCOMPARE(captions("utorials1"),
              QStringList({"Addcolorcombination1=Добавить/Удалить комбинацию цветов",
                           "Addnewpurecolor1=Добавить/Удалить цвет"}));
-    for (const QAction* action : window.form->findChildren<QAction*>()) {
-      QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
-    }
   }
 
   void ListShowsTwoColumnsOfWholeRowsWithGridLines() {

@@ -91,6 +91,9 @@ class WindowScaleTest : public QObject {
       window.ClickRow(2);
       QVERIFY(!window.Find<QLabel>("TableStatus1")->text().isEmpty());
     }
+    // The status bar lays its labels out for their new texts on the event
+    // loop's next turn, as it does before the user sees them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QLabel* label : window.form->findChildren<QLabel*>()) {
       const QStringList lines = label->text().split('\n');
       const QRect room = label->contentsRect();
@@ -141,6 +144,17 @@ class WindowScaleTest : public QObject {
         QVERIFY2(cell <= list.columnWidth(column),
                  qPrintable(Fit("pair", number, cell, list.columnWidth(column))));
       }
+    }
+    // Every menu's title in the bar, within the window's width on one row;
+    // the menus themselves grow to their items.
+    const QMenuBar& bar = *window.form->menuBar();
+    for (QAction* menu : bar.actions()) {
+      const QRect title = bar.actionGeometry(menu);
+      QVERIFY2(!title.isEmpty() && bar.rect().contains(title),
+               qPrintable(Fit("menu", menu->text(), title.right() + 1, bar.width())));
+      const qreal width = TextWidth(bar, bar.font(), QString(menu->text()).remove('&'));
+      QVERIFY2(width <= title.width(),
+               qPrintable(Fit("menu title", menu->text(), width, title.width())));
     }
     const QComboBox& vehicles = *window.Vehicles();
     for (int item = 0; item < vehicles.count(); ++item) {

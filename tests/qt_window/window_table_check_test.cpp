@@ -59,6 +59,7 @@ class WindowTableCheckTest : public QObject {
     QCOMPARE(details.size(), 2);
     QVERIFY2(details[0].startsWith("строка 41: игра читает только 8 из 10 комбинаций"),
              qPrintable(details[0]));
+    QCOMPARE(details, window.ListedFindings());
 
     window.TypeVehicle("adm");
     QCOMPARE(window.List()->rowCount(), 10);
@@ -79,15 +80,14 @@ class WindowTableCheckTest : public QObject {
       WindowHarness window;
       window.Load(Fixture(fixture));
       const QString message = TableStatus(window).text();
-      QVERIFY2(message ==
-                   "Похоже, это таблица другой игры. Расхождений: 1 (подробности в "
-                   "подсказке).",
+      QVERIFY2(message == "Похоже, это таблица другой игры. Расхождений: 1 (F8 — список).",
                qPrintable(message));
       const QString details = TableStatus(window).toolTip();
       QVERIFY2(details.startsWith("строка 1: похоже, это таблица другой игры") &&
                    details.endsWith("расхождения в строках таблицы здесь не показаны") &&
                    !details.contains('\n'),
                qPrintable(details));
+      QCOMPARE(details.split('\n'), window.ListedFindings());
     }
   }
 

@@ -3,7 +3,7 @@
 
 // Undo and redo from the keyboard: what each key takes back or does again,
 // what the window shows afterwards, the keys a focused text field keeps for
-// itself, and the status bar's word on unsaved changes.
+// its typing, and the status bar's word on unsaved changes.
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,7 +121,8 @@ class WindowUndoTest : public QObject {
     QVERIFY(window.dialogs.errors.isEmpty());
   }
 
-  // In a text field the keys undo and redo its typing, never the document.
+  // In a text field the keys undo and redo its typing, not the document's
+  // steps, while it has typing to take back or do again.
   void AFocusedFieldKeepsTheKeysForItsOwnTyping() {
     BansheeWindow window;
     window.AddPair("5", "7");

@@ -76,6 +76,7 @@ class WindowWiringTest : public QObject {
              qPrintable(TableStatus(window).text()));
     QVERIFY2(TableStatus(window).toolTip().contains("строка 35: редактор не может прочесть цвет 3"),
              qPrintable(TableStatus(window).toolTip()));
+    QCOMPARE(TableStatus(window).toolTip().split('\n'), window.ListedFindings());
   }
 
   // The vehicle chosen before the load is the one edited after it, on its
@@ -215,6 +216,7 @@ class WindowWiringTest : public QObject {
              qPrintable(TableStatus(window).text()));
     QVERIFY2(TableStatus(window).toolTip().startsWith("строка 1: похоже, это таблица другой игры"),
              qPrintable(TableStatus(window).toolTip()));
+    QCOMPARE(TableStatus(window).toolTip().split('\n'), window.ListedFindings());
   }
 };
 
