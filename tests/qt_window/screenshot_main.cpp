@@ -25,7 +25,12 @@
 
 namespace {
 
+// A label given a new text asks for room through a posted event, which the
+// picture must not be taken before: the window as the user sees it.
+void SettleLayouts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
 bool Save(QWidget& widget, const char* path) {
+  SettleLayouts();
   if (widget.grab().save(path)) return true;
   std::cerr << "cannot write " << path << "\n";
   return false;
@@ -33,6 +38,7 @@ bool Save(QWidget& widget, const char* path) {
 
 // The window and, over it, its open menu, a window of its own.
 bool SaveWithMenu(QWidget& window, QMenu& menu, const char* path) {
+  SettleLayouts();
   QPixmap picture = window.grab();
   QPainter painter(&picture);
   painter.drawPixmap(menu.mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0)),
