@@ -22,6 +22,8 @@ endif()
 execute_process(COMMAND dpkg-query -W -f "    \${Package} \${Version}\n" g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 cmake ninja-build
   OUTPUT_VARIABLE TINTWRIGHT_TOOL_VERSIONS OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+# configure_file breaks the template's lines as asked, not those of a value.
+string(REPLACE "\n" "\r\n" TINTWRIGHT_TOOL_VERSIONS "${TINTWRIGHT_TOOL_VERSIONS}")
 
 # Each program's link map names every object its static link took: the
 # notices are made from them.
