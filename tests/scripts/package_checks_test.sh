@@ -51,8 +51,10 @@ lintian_case 0 "P: tintwright: copyright-refers-to-symlink-license" "copyright f
 
 # ---- the copyright file ----------------------------------------------------
 mkdir -p "$work/tree/usr/share/metainfo" "$work/tree/usr/bin"
+# REUSE-IgnoreStart
 printf '<!--\nSPDX-License-Identifier: CC0-1.0\n-->\n' >"$work/tree/usr/share/metainfo/x.metainfo.xml"
 printf 'SPDX-License-Identifier: GPL-3.0-or-later\n' >"$work/tree/usr/bin/tool"
+# REUSE-IgnoreEnd
 copyright_case() { # expected words, sed script that breaks the project's copyright file
   sed "$2" "$project_copyright" >"$work/copyright"
   expect "$1" check_copyright "$work/copyright" "$work/tree"

@@ -54,6 +54,7 @@ LOAD {QT}/lib/libQt6Core.a
 LOAD /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc.a
 """
 
+# REUSE-IgnoreStart
 SOURCE = {
     "src/3rdparty/alpha/qt_attribution.json": json.dumps(
         {"Id": "alpha", "Name": "Alpha", "License": "MIT License", "LicenseId": "MIT",
@@ -102,6 +103,7 @@ SOURCE = {
         "(www.freetype.org).  All rights reserved.\n",
     "src/3rdparty/freetype/ft.c": "",
 }
+# REUSE-IgnoreEnd
 
 # What the Qt build recorded: object, TAB, source; library, TAB, object; what
 # the compiler read for each object; what generated files were made from.
@@ -220,7 +222,8 @@ class QtNotices(unittest.TestCase):
 
     def section(self, used=None):
         used = self.used() if used is None else used
-        return "\n".join(notices.qt_section(self.root, self.kept, used, ["Core"], ["qwindows (platforms)"]))
+        return "\n".join(notices.qt_section(self.root, self.kept, used, ["Core"], ["qwindows (platforms)"],
+                                                ["Tintwright.exe"]))
 
     def test_used_files_follow_members_objects_and_generated_files(self):
         cases = [
@@ -256,7 +259,8 @@ class QtNotices(unittest.TestCase):
     def test_section_holds_what_is_linked_and_nothing_else(self):
         text = self.section()
         for expected in ["Qt 6.4.2 (Debian source package qt6-base 6.4.2+dfsg-10)",
-                         "Qt's libraries Core and its plugins qwindows (platforms)",
+                         "Qt's libraries Core and its plugins qwindows (platforms)\nare linked "
+                         "into Tintwright.exe.",
                          "Copyright 2020 The Alpha Authors", "Alpha licence text",
                          "Copyright 2021 Z", "Z licence text", "Table licence text",
                          # Qt's own file under BSD, by its SPDX line, with its text.
