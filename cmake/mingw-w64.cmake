@@ -22,3 +22,16 @@ set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
 # One executable with no DLLs to ship or to find under Wine, and no link time
 # in its header, so the zip's source archive builds the same bytes again.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
+
+# No folder of the build machine stays in the programs, so the source archive
+# unpacked anywhere builds the same bytes: what the compiler records of a
+# source's path names the project /tintwright, the build folder
+# /tintwright-build and the static Qt, when Qt's toolchain file chains to this
+# one, /qt.
+set(prefix_maps "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=/tintwright -ffile-prefix-map=${CMAKE_BINARY_DIR}=/tintwright-build")
+if(CMAKE_TOOLCHAIN_FILE MATCHES "/qt\\.toolchain\\.cmake$")
+  get_filename_component(qt_prefix "${CMAKE_TOOLCHAIN_FILE}/../../../.." ABSOLUTE)
+  string(APPEND prefix_maps " -ffile-prefix-map=${qt_prefix}=/qt")
+endif()
+set(CMAKE_C_FLAGS_INIT "${prefix_maps}")
+set(CMAKE_CXX_FLAGS_INIT "${prefix_maps}")

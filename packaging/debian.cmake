@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The files a desktop install has besides the programs and the help pages:
 # the menu entry with its icon, the software centre's metainfo, the manual
-# pages, and the copyright and changelog every Debian package carries.
+# pages, the copyright and changelog every Debian package carries, and
+# lintian's overrides with the reason for each.
 
 # Manual pages and the changelog are installed compressed, with no name or
 # time stamp in the gzip header, so a rebuild gives the same bytes.
@@ -21,6 +22,7 @@ tintwright_install_gzipped(${CMAKE_CURRENT_BINARY_DIR}/tintwright-check.1 ${CMAK
 
 set(TINTWRIGHT_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tintwright)
 install(FILES copyright DESTINATION ${TINTWRIGHT_DOC_DIR})
+install(FILES lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tintwright)
 execute_process(COMMAND date --utc --rfc-email --date "${TINTWRIGHT_RELEASE_DATE} 12:00"
   OUTPUT_VARIABLE TINTWRIGHT_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 configure_file(changelog.in changelog @ONLY)

@@ -16,3 +16,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# No folder of the build machine stays in the libraries, so the same source
+# built elsewhere gives the same bytes: what the compiler records of a
+# source's path (__FILE__ among it) names Qt's source folder /qtbase and its
+# build folder /qtbase-build.
+foreach(language C CXX)
+  string(APPEND CMAKE_${language}_FLAGS_INIT
+    " -ffile-prefix-map=${CMAKE_SOURCE_DIR}=/qtbase -ffile-prefix-map=${CMAKE_BINARY_DIR}=/qtbase-build")
+endforeach()
