@@ -64,6 +64,11 @@ MenuItemLook SaveAgainItem(const std::optional<std::string>& file_name) {
   return {"Сохр&анить в " + Escaped(*file_name), true};
 }
 
+const char* SwatchPaletteText(bool on_new_color_swatch) {
+  return on_new_color_swatch ? "&Открыть палитру на цвете из окошка у кнопки «Удалить цвет»"
+                             : "Открыть палитру на &этом цвете";
+}
+
 PairMenuLooks PairMenuItems(const std::optional<CombinationRow>& row) {
   if (!row) {
     return {{"&Удалить комбинацию", false},
