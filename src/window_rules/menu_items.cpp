@@ -18,7 +18,8 @@ std::string Escaped(const std::string& text) {
   return escaped;
 }
 
-// The object of "Отменить" or "Повторить", in the genitive.
+// The object of "Отменить" or "Повторить": a verbal noun in the accusative,
+// what it acts on in the genitive after it ("добавление комбинации 12,94").
 std::string WhatTheStepDid(const StepSummary& step) {
   using Kind = StepSummary::Kind;
   const auto pair = [&](const char* noun) {
