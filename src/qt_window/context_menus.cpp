@@ -128,9 +128,10 @@ void TForm1::ShowPairMenu(QPoint in_viewport, bool from_keys) {
   if (from_keys) ChooseFirstItem(menu);
 }
 
-// Every swatch's items; an item for one swatch alone goes here too.
-void TForm1::AddSwatchItems(QMenu& menu, ColorSwatch& /*swatch*/, QLineEdit& field) {
-  AddItem(menu, "PaletteOnSwatch1", {SwatchPaletteText, true},
+// Every swatch's items, in its own menu or its field's; an item for one
+// swatch alone goes here too.
+void TForm1::AddSwatchItems(QMenu& menu, ColorSwatch& swatch, QLineEdit& field, bool on_swatch) {
+  AddItem(menu, "PaletteOnSwatch1", {SwatchPaletteText(on_swatch && &swatch == ui_->Panel3), true},
           [this, &field] { OpenPalette(field); });
 }
 
@@ -138,7 +139,7 @@ void TForm1::AddSwatchItems(QMenu& menu, ColorSwatch& /*swatch*/, QLineEdit& fie
 // and blue fields, not into the field whose menu shares the swatch's items.
 void TForm1::ShowSwatchMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at) {
   QMenu& menu = NewContextMenu(swatch);
-  AddSwatchItems(menu, swatch, field);
+  AddSwatchItems(menu, swatch, field, true);
   if (&swatch == ui_->Panel3) AddPickColorItem(menu);
   menu.popup(at);
 }
@@ -151,7 +152,7 @@ void TForm1::ShowFieldMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at, boo
   menu.setObjectName(field.objectName() + "Menu");
   menu.addSeparator();
   const auto own_items = menu.actions().size();
-  AddSwatchItems(menu, swatch, field);
+  AddSwatchItems(menu, swatch, field, false);
   menu.popup(at);
   if (from_keys) menu.setActiveAction(menu.actions().at(own_items));
 }

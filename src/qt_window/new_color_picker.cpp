@@ -36,7 +36,7 @@ bool TForm1::NewColorPickerEvent(QObject* watched, QEvent* event) {
 }
 
 void TForm1::AddPickColorItem(QMenu& menu) {
-  QAction* pick = menu.addAction("Выбрать цвет…", this, &TForm1::PickNewColor);
+  QAction* pick = menu.addAction("&Выбрать цвет…", this, &TForm1::PickNewColor);
   pick->setObjectName("PickNewColor1");
 }
 

@@ -68,7 +68,7 @@ PaletteWindow::PaletteWindow(QWidget* owner)
   table_->setObjectName("PaletteTable");
   table_->setModel(&model_);
   table_->setToolTip(
-      "Двойной щелчок или Enter вписывает номер цвета в окошко, из которого открыта палитра.");
+      "Двойной щелчок или Enter вписывает номер цвета в окошко, для которого открыта палитра.");
   SetUpRowTable(*table_);
   table_->setItemDelegateForColumn(PaletteModel::Swatch, new ChipDelegate(table_));
   // Column widths from the headings and the fixed texts: nothing is

@@ -105,9 +105,9 @@ class TForm1 : public QMainWindow {
   bool ContextMenuKey(QObject* watched, QEvent* event);
   void ShowPairMenu(QPoint in_viewport, bool from_keys);
   // The items of a swatch's menu, `field` being the number field whose
-  // colour it shows: the swatch's menu holds them, and the field's menu
-  // below its own editing items.
-  void AddSwatchItems(QMenu& menu, ColorSwatch& swatch, QLineEdit& field);
+  // colour it shows: the swatch's menu holds them (`on_swatch`), and the
+  // field's menu below its own editing items.
+  void AddSwatchItems(QMenu& menu, ColorSwatch& swatch, QLineEdit& field, bool on_swatch);
   void ShowSwatchMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at);
   void ShowFieldMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at, bool from_keys);
   void ShowStatusMenu(QPoint at);

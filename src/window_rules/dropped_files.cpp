@@ -17,10 +17,10 @@ EditorError Refused(const char* why) {
 }  // namespace
 
 std::filesystem::path DroppedTable(const std::vector<DroppedItem>& dropped) {
-  if (dropped.empty()) throw Refused("Перетащенное не является файлом.");
+  if (dropped.empty()) throw Refused("Вы перетащили не файл.");
   if (dropped.size() > 1) throw Refused("Открыть можно только один файл за раз.");
   const DroppedItem& item = dropped.front();
-  if (!item.local_file) throw Refused("Это не файл на этом компьютере.");
+  if (!item.local_file) throw Refused("Это не файл на вашем компьютере.");
   if (item.folder) {
     using Part = EditorError::Part;
     throw EditorError({Part::Text(Windows1251FromUtf8("Это папка, а не файл: ")),

@@ -18,7 +18,8 @@ std::string Escaped(const std::string& text) {
   return escaped;
 }
 
-// The object of "Отменить" or "Повторить", in the genitive.
+// The object of "Отменить" or "Повторить": a verbal noun in the accusative,
+// what it acts on in the genitive after it ("добавление комбинации 12,94").
 std::string WhatTheStepDid(const StepSummary& step) {
   using Kind = StepSummary::Kind;
   const auto pair = [&](const char* noun) {
@@ -62,6 +63,11 @@ MenuItemLook RedoItem(const std::optional<StepSummary>& next_redo) {
 MenuItemLook SaveAgainItem(const std::optional<std::string>& file_name) {
   if (!file_name) return {"Сохр&анить в тот же файл", false};
   return {"Сохр&анить в " + Escaped(*file_name), true};
+}
+
+const char* SwatchPaletteText(bool on_new_color_swatch) {
+  return on_new_color_swatch ? "&Открыть палитру на цвете из окошка у кнопки «Удалить цвет»"
+                             : "Открыть палитру на &этом цвете";
 }
 
 PairMenuLooks PairMenuItems(const std::optional<CombinationRow>& row) {

@@ -41,9 +41,13 @@ struct PairMenuLooks {
 };
 PairMenuLooks PairMenuItems(const std::optional<CombinationRow>& row);
 
-// A swatch's context menu opens the palette on its colour, the status
-// text's the findings.
-inline constexpr const char* SwatchPaletteText = "&Открыть палитру на этом цвете";
+// The item that opens the palette on the colour of a number field, in the
+// menu of the field or of its swatch. The new colour's swatch shows the
+// colour its red, green and blue make, not the one of the number beside
+// "Удалить цвет" that its item goes by, so there the item names that field.
+const char* SwatchPaletteText(bool on_new_color_swatch);
+
+// The status text's context menu opens the findings.
 inline constexpr const char* StatusFindingsText = "&Открыть список расхождений";
 
 }  // namespace tintwright

@@ -29,8 +29,8 @@ RecolorAction RecolorActionOf(const EditorState& state, std::optional<int> numbe
   if (!number) return {false, "Выберите цвет в таблице."};
   if (const auto refusal = RecolorRefusalOf(state, *number)) return {false, RefusalTip(*refusal)};
   return {true,
-          "Выбрать для этого цвета новые красный, зелёный и синий (F2). В файле меняются "
-          "только эти три числа его строки."};
+          "Задать этому цвету новые значения красного, зелёного и синего (F2). В файле "
+          "меняются только эти три числа в его строке."};
 }
 
 std::vector<RowMenuItem> PaletteRowMenu(const RecolorAction& recolor,
@@ -46,7 +46,7 @@ std::vector<RowMenuItem> PaletteRowMenu(const RecolorAction& recolor,
   for (const int vehicle : vehicles) {
     menu.push_back({RowMenuItem::Kind::kVehicle,
                     std::string(VehicleTable[static_cast<std::size_t>(vehicle)]), true,
-                    "Выбирает эту машину в главном окне и показывает её комбинации.", vehicle});
+                    "Выбрать эту машину в главном окне и показать её комбинации.", vehicle});
   }
   return menu;
 }

@@ -123,7 +123,7 @@ class WindowColorPickerTest : public QObject {
     window.TypeColor("10", "20", "30");
     QAction* item = PickItemOfPanel3(window);
     QVERIFY(item != nullptr);
-    QCOMPARE(item->text(), QString("Выбрать цвет…"));
+    QCOMPARE(item->text(), QString("&Выбрать цвет…"));
     auto& menu = static_cast<QMenu&>(*QApplication::activePopupWidget());
     window.dialogs.colors = {kChosen};
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());

@@ -77,7 +77,7 @@ class WindowDropTest : public QObject {
                                << "Открыть можно только один файл за раз.";
     QTest::newRow("a folder") << QStringList({"."}) << "Это папка, а не файл: ";
     QTest::newRow("an address of another computer")
-        << QStringList({"https://example.org/carcols.dat"}) << "Это не файл на этом компьютере.";
+        << QStringList({"https://example.org/carcols.dat"}) << "Это не файл на вашем компьютере.";
   }
 
   void WhatIsNotOneLocalFileIsRefused() {

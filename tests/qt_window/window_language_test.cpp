@@ -131,6 +131,37 @@ class WindowLanguageTest : public QObject {
     QCOMPARE(shown, buttons + QStringList{text});
   }
 
+  // A number field's menu from the keys: the toolkit's editing items, then
+  // the swatch's, each with a letter of its own for the keys.
+  void ANumberFieldsMenuMarksEachLetterOnce_data() {
+    QTest::addColumn<QString>("field");
+    for (const char* field : {"Edit1", "Edit2", "Edit6"}) QTest::newRow(field) << field;
+  }
+
+  void ANumberFieldsMenuMarksEachLetterOnce() {
+    QFETCH(QString, field);
+    WindowHarness window;
+    QLineEdit& edit = *window.Edit(qPrintable(field));
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_Menu);
+    QMenu* menu = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      return menu != nullptr;
+    }));
+    const auto closed = qScopeGuard([&] { menu->close(); });
+    QVERIFY(menu->findChild<QAction*>("PaletteOnSwatch1") != nullptr);
+    QStringList letters;
+    for (const QAction* item : menu->actions()) {
+      const auto letter = MarkedLetter(item->text().toStdU16String());
+      if (!letter) continue;
+      const QString upper = QChar(*letter).toUpper();
+      QVERIFY2(!letters.contains(upper), qPrintable(item->text()));
+      letters << upper;
+    }
+    QVERIFY(letters.size() > 1);
+  }
+
   // The window's own texts and its error report are no toolkit texts.
   void TheWindowsTextsStay() {
     WindowHarness window;

@@ -367,21 +367,28 @@ class WindowMenusTest : public QObject {
   void EachSwatchsMenuOpensThePaletteForItsField_data() {
     QTest::addColumn<QString>("swatch");
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    // The new colour's swatch shows no colour of its field's number.
     QTest::newRow("first") << "Panel1"
-                           << "Edit1";
+                           << "Edit1"
+                           << "Открыть палитру на &этом цвете";
     QTest::newRow("second") << "Panel2"
-                            << "Edit2";
+                            << "Edit2"
+                            << "Открыть палитру на &этом цвете";
     QTest::newRow("new colour") << "Panel3"
-                                << "Edit6";
+                                << "Edit6"
+                                << "&Открыть палитру на цвете из окошка у кнопки «Удалить цвет»";
   }
 
   void EachSwatchsMenuOpensThePaletteForItsField() {
     QFETCH(QString, swatch);
     QFETCH(QString, field);
+    QFETCH(QString, text);
     BansheeWindow window;
     QWidget& panel = *window.Find(qPrintable(swatch));
     QMenu* menu = RightClick(&panel, panel.rect().center());
     QVERIFY(menu != nullptr);
+    QCOMPARE(menu->findChild<QAction*>("PaletteOnSwatch1")->text(), text);
     Choose(menu, "PaletteOnSwatch1");
     QWidget& palette = *window.Find("PaletteWindow");
     QVERIFY(QTest::qWaitFor([&] { return palette.isVisible(); }));
@@ -419,6 +426,8 @@ class WindowMenusTest : public QObject {
     QVERIFY(menu != nullptr);
     QVERIFY(menu->actions().size() > 2);  // the field's own items come first
     QCOMPARE(menu->activeAction(), menu->findChild<QAction*>("PaletteOnSwatch1"));
+    // In its own menu, a field's colour is "this colour", Edit6's too.
+    QCOMPARE(menu->activeAction()->text(), QString("Открыть палитру на &этом цвете"));
     QTest::keyClick(menu, Qt::Key_Return);
     QWidget& palette = *window.Find("PaletteWindow");
     QVERIFY(QTest::qWaitFor([&] { return palette.isVisible(); }));

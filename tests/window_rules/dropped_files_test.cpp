@@ -27,7 +27,7 @@ TEST(DroppedTable, RefusesWhatIsNotOneLocalFile) {
   };
   const std::string ask = " Перетащите на окно один файл carcols.dat.";
   const std::vector<Case> cases = {
-      {"nothing that is a file", {}, "Перетащенное не является файлом." + ask},
+      {"nothing that is a file", {}, "Вы перетащили не файл." + ask},
       {"two files",
        {{true, false, "/a/carcols.dat"}, {true, false, "/b/carcols.dat"}},
        "Открыть можно только один файл за раз." + ask},
@@ -36,7 +36,7 @@ TEST(DroppedTable, RefusesWhatIsNotOneLocalFile) {
        "Открыть можно только один файл за раз." + ask},
       {"an address of another computer",
        {{false, false, "carcols.dat"}},
-       "Это не файл на этом компьютере." + ask},
+       "Это не файл на вашем компьютере." + ask},
       {"a folder", {{true, true, "/games/data"}}, "Это папка, а не файл: /games/data." + ask},
   };
   for (const Case& c : cases) {

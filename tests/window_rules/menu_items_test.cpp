@@ -72,6 +72,17 @@ TEST(SaveAgainItem, NamesTheFileAndIsGreyedWithoutOne) {
   }
 }
 
+TEST(SwatchPaletteText, NamesTheFieldOnlyWhereTheSwatchShowsAnotherColour) {
+  const struct {
+    bool on_new_color_swatch;
+    std::string text;
+  } cases[] = {
+      {false, "Открыть палитру на &этом цвете"},
+      {true, "&Открыть палитру на цвете из окошка у кнопки «Удалить цвет»"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SwatchPaletteText(c.on_new_color_swatch), c.text);
+}
+
 TEST(PairMenuItems, NameTheRowsPairAndGreyWhatItLacks) {
   struct Case {
     const char* name;

@@ -27,18 +27,22 @@ TEST(RecolorActionOf, IsEnabledOnAReadColourAndSaysWhyNotElsewhere) {
   const struct {
     std::optional<int> number;
     bool enabled;
-    const char* tip_part;
+    const char* tip;
   } cases[] = {
-      {8, true, "три числа"},
-      {9, false, "не читается как цвет"},
-      {10, false, "прочитана не до конца"},
-      {95, false, "нет в палитре"},
-      {std::nullopt, false, "Выберите цвет"},
+      {8, true,
+       "Задать этому цвету новые значения красного, зелёного и синего (F2). В файле меняются "
+       "только эти три числа в его строке."},
+      {9, false, "Строка этого цвета не читается как цвет, поэтому его нельзя изменить."},
+      {10, false,
+       "Палитра прочитана не до конца: строку этого цвета редактор не прочёл, поэтому цвет "
+       "нельзя изменить."},
+      {95, false, "Такого цвета нет в палитре."},
+      {std::nullopt, false, "Выберите цвет в таблице."},
   };
   for (const auto& c : cases) {
     const RecolorAction action = RecolorActionOf(state, c.number);
-    EXPECT_EQ(action.enabled, c.enabled) << c.tip_part;
-    EXPECT_NE(action.tip.find(c.tip_part), std::string::npos) << action.tip;
+    EXPECT_EQ(action.enabled, c.enabled) << c.tip;
+    EXPECT_EQ(action.tip, c.tip);
   }
 }
 
@@ -87,6 +91,7 @@ TEST(PaletteRowMenu, OffersTheRecolourThenTheColoursVehicles) {
       EXPECT_EQ(menu[i].enabled, c.enabled[i]) << i;
       if (menu[i].kind == Kind::kVehicle) {
         EXPECT_EQ(menu[i].vehicle, c.vehicles[vehicle++]);
+        EXPECT_EQ(menu[i].tip, "Выбрать эту машину в главном окне и показать её комбинации.");
       }
     }
     EXPECT_EQ(menu.front().tip, c.recolor.tip);
