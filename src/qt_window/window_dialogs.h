@@ -25,10 +25,6 @@ class WindowDialogs : public Prompts {
   // nothing when it was cancelled.
   virtual std::optional<Color> ChooseColor(Color initial) = 0;
 
-  // The colour the user chose, starting from `current`, or nothing when the
-  // dialog was cancelled.
-  virtual std::optional<Color> ChooseColor(Color current) = 0;
-
   virtual void ShowErrorReport(const QString& text) = 0;
 
   // Hands an address to the desktop. False when the desktop has no program
