@@ -10,7 +10,8 @@ again, the swatches and the status texts having changed with the session (and
 the swatches having told a listening reader so); and
 types a number that does not read and checks the error report; last opens
 the palette, checks its window, table and rows, reaches its recolour button
-by Tab, opens a row's menu by Shift+F10 and chooses a vehicle in it; and, on
+by Tab, opens a row's menu by Shift+F10 and chooses a vehicle in it, and
+reads the button disabled on a search that keeps no colour; and, on
 a table the game reads otherwise, the findings, checks them in the same way.
 The pointer and the keys go through the X server (xdotool), where the
 controls' places on the screen come from the tree.
@@ -336,6 +337,7 @@ def check_palette_window():
     keys("type", "14")
     check_recolor_button()
     check_row_menu()
+    check_nothing_to_recolor()
     keys("key", "Escape")
     wait_for("the palette to close", lambda: None if find(editor(), "frame", "Палитра") else True)
 
@@ -392,6 +394,20 @@ def check_recolor_button():
         return None
 
     expect("the recolour button", button_problem)
+
+
+def check_nothing_to_recolor():
+    """A search that keeps no colour leaves the button disabled, and it says
+    why. Tab passes a disabled button by, so it is read from the tree, as a
+    reader's review of the window reads it."""
+    tab_to("palette", palette_window, "text", "Поиск в палитре")
+    keys("key", "ctrl+a")
+    keys("type", "zzz")
+    button = wait_for("the recolour button disabled", lambda: find(
+        palette_window(), "push button", "Изменить цвет",
+        where=lambda n: not n.getState().contains(pyatspi.STATE_ENABLED)))
+    if button.description != "Выберите цвет в таблице.":
+        fail(f"the disabled recolour button is described as \"{button.description}\"")
 
 
 def check_row_menu():
