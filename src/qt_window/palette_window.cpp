@@ -166,8 +166,13 @@ void PaletteWindow::SetRecolorAction(const RecolorAction& action) {
   recolor_->setAccessibleDescription(recolor_->toolTip());
 }
 
+// Every new set of rows clears the table's cursor without a signal, so a
+// search that keeps no colour says itself that there is none under it.
 void PaletteWindow::PutCursorOn(std::optional<int> view_row) {
-  if (!view_row) return;
+  if (!view_row) {
+    emit CurrentChanged(std::nullopt);
+    return;
+  }
   const QModelIndex row = model_.index(*view_row, PaletteModel::Number);
   table_->setCurrentIndex(row);
   table_->scrollTo(row);

@@ -9,8 +9,10 @@ dialog, chooses 'banshee' by typing, clicks its pair 14,14 and checks them
 again, the swatches and the status texts having changed with the session (and
 the swatches having told a listening reader so); and
 types a number that does not read and checks the error report; last opens
-the palette and, on a table the game reads otherwise, the findings, and
-checks their windows, tables and rows.
+the palette, checks its window, table and rows, reaches its recolour button
+by Tab, opens a row's menu by Shift+F10 and chooses a vehicle in it, and
+reads the button disabled on a search that keeps no colour; and, on
+a table the game reads otherwise, the findings, checks them in the same way.
 The pointer and the keys go through the X server (xdotool), where the
 controls' places on the screen come from the tree.
 
@@ -328,8 +330,138 @@ def check_palette_window():
     if not row.startswith("Цвет номер 14: красный 32, зелёный 30, синий 105. Комментарий: "
                           "colour 14. Цвет из игры. Этот цвет используют: "):
         fail(f"colour 14's row reads \"{row}\"")
+    # The search field has the keys as the palette opens; a number goes to
+    # its colour, which the recolour button and the row's menu then act on.
+    wait_for("the keyboard in the palette's search field",
+             lambda: find(palette_window(), "text", "Поиск в палитре", where=focused))
+    keys("type", "14")
+    check_recolor_button()
+    check_row_menu()
+    check_nothing_to_recolor()
     keys("key", "Escape")
     wait_for("the palette to close", lambda: None if find(editor(), "frame", "Палитра") else True)
+
+
+def palette_window():
+    return find(editor(), "frame", "Палитра")
+
+
+def has_keys(node):
+    """Focused, and for a table's cell in a table that is focused too: the
+    toolkit reads the current cell as focused wherever the keys are."""
+    return focused(node) and (node.parent.getRoleName() != "table" or focused(node.parent))
+
+
+def focus_in(root):
+    """(role, name) of what has the keys under root; None while nothing has."""
+    node = find(root, where=lambda n: n is not root and has_keys(n))
+    return None if node is None else (node.getRoleName(), node.name)
+
+
+def tab_to(what, root, role, name):
+    """Presses Tab until the control of that role and name has the keys,
+    each press waited for as the focus moving on; fails once the focus has
+    come round to where it started, or stays put."""
+    start = wait_for(f"the keyboard in the {what}", lambda: focus_in(root()))
+    visited = [start]
+    while visited[-1] != (role, name):
+        keys("key", "Tab")
+        now = wait_for(f"the focus to move on from {visited[-1]} in the {what}",
+                       lambda: (lambda f: f if f is not None and f != visited[-1] else None)(
+                           focus_in(root())))
+        if now == start:
+            fail(f"Tab never reaches the {role} \"{name}\" in the {what}; it goes {visited}")
+        visited.append(now)
+
+
+RECOLOR_TIP = ("Выбрать для этого цвета новые красный, зелёный и синий (F2). В файле меняются "
+               "только эти три числа его строки.")
+
+
+def check_recolor_button():
+    """Tab reaches the button under the table, read with what it does, and
+    enabled on a colour of the game."""
+    tab_to("palette", palette_window, "push button", "Изменить цвет")
+
+    def button_problem():
+        button = find(palette_window(), "push button", "Изменить цвет")
+        if button is None:
+            return "it is gone"
+        if button.description != RECOLOR_TIP:
+            return f"it is described as \"{button.description}\""
+        if not button.getState().contains(pyatspi.STATE_ENABLED):
+            return "it reads as disabled on colour 14"
+        return None
+
+    expect("the recolour button", button_problem)
+
+
+def check_nothing_to_recolor():
+    """A search that keeps no colour leaves the button disabled, and it says
+    why. Tab passes a disabled button by, so it is read from the tree, as a
+    reader's review of the window reads it."""
+    tab_to("palette", palette_window, "text", "Поиск в палитре")
+    keys("key", "ctrl+a")
+    keys("type", "zzz")
+    button = wait_for("the recolour button disabled", lambda: find(
+        palette_window(), "push button", "Изменить цвет",
+        where=lambda n: not n.getState().contains(pyatspi.STATE_ENABLED)))
+    if button.description != "Выберите цвет в таблице.":
+        fail(f"the disabled recolour button is described as \"{button.description}\"")
+
+
+def check_row_menu():
+    """Shift+F10 opens colour 14's menu: the recolour item, then the
+    vehicles that use the colour. The arrow keys and Enter choose one, which
+    the main window's vehicle box then names."""
+    # The toolkit lists no menu among the editor's windows: a reader learns
+    # of one as it shows, and of each item as the keys go to it.
+    shown, chosen = [], []
+
+    def on_showing(event):
+        if event.detail1 == 1 and event.source.getRoleName() == "popup menu":
+            shown.append(event.source)
+
+    def on_focus(event):
+        if event.detail1 == 1 and event.source.getRoleName() == "menu item":
+            chosen.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    keys("key", "shift+F10")
+    menu = wait_for("colour 14's context menu", lambda: shown[-1] if shown else None)
+    # The box's names, as the main window lists them.
+    expected = ["Изменить цвет…", "Выбрать машину с этим цветом:", "banshee", "boxville", "coastg",
+                "pcj"]
+
+    def menu_problem():
+        if menu.name != "Действия с цветом":
+            return f"it is named \"{menu.name}\""
+        items = [node for node in menu if node.getRoleName() == "menu item"]
+        names = [node.name for node in items]
+        if names != expected:
+            return f"its items read {names}, expected {expected}"
+        enabled = [node.getState().contains(pyatspi.STATE_ENABLED) for node in items]
+        if enabled != [True, False, True, True, True, True]:
+            return f"its items' enabled states read {enabled}"
+        return None
+
+    expect("colour 14's context menu", menu_problem)
+    visited = []
+    while not visited or visited[-1] != "boxville":
+        keys("key", "Down")
+        now = wait_for(f"the arrow key to move on from {visited[-1:]} in the menu",
+                       lambda: chosen[-1] if chosen and chosen[-1] not in visited[-1:] else None)
+        if now in visited:
+            fail(f"the arrow keys never reach boxville in the menu; they go {visited}")
+        visited.append(now)
+    keys("key", "Return")
+    wait_for("the menu to close",
+             lambda: None if menu.getState().contains(pyatspi.STATE_SHOWING) else True)
+    wait_for("the vehicle box naming boxville",
+             lambda: window_where(lambda f: find(f, "combo box", "boxville")))
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 
 
 def check_findings_window(path):

@@ -230,6 +230,26 @@ class WindowRecolorTest : public QObject {
     QVERIFY(window.dialogs.colors_offered.empty());
   }
 
+  // A search that keeps no colour leaves the button nothing to recolour: it
+  // says so, and F2 asks nothing; a colour found again can be recoloured.
+  void ASearchThatKeepsNoColourLeavesNothingToRecolour() {
+    WindowHarness window;
+    QVERIFY(ShowsColor14(window));
+    QVERIFY(OpenPaletteFrom(window, "Panel1"));
+    GoToColor(window, 14);
+    QVERIFY(RecolorButton(window)->isEnabled());
+    auto* filter = window.Find<QLineEdit>("PaletteFilter");
+    filter->selectAll();
+    QTest::keyClicks(filter, "no such comment");
+    QCOMPARE(PaletteTable(window)->model()->rowCount(), 0);
+    QVERIFY(!RecolorButton(window)->isEnabled());
+    QCOMPARE(RecolorButton(window)->toolTip(), QString("Выберите цвет в таблице."));
+    QTest::keyClick(filter, Qt::Key_F2);
+    QVERIFY(window.dialogs.colors_offered.empty());
+    GoToColor(window, 14);
+    QVERIFY(RecolorButton(window)->isEnabled());
+  }
+
   // The menu lists the colour's vehicles; one chosen from it is chosen in
   // the box, with the mouse or with Shift+F10 and the arrow keys.
   void TheRowMenuChoosesAVehicleThatUsesTheColour() {
