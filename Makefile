@@ -67,7 +67,8 @@ fuzz:
 	JOBS=$(JOBS) scripts/fuzz $(FUZZ_SECONDS)
 
 # The whole editor cross-built for Windows as static executables, on a static
-# Qt built once into a cache outside the clone (scripts/build-windows-qt);
+# Qt built once into a cache outside the clone (scripts/build-windows-qt),
+# the build folder started anew whenever that Qt is another one;
 # every test, the checker comparison with the Linux build, the editor's start
 # on a virtual X server and the Windows screenshot run under Wine
 # (scripts/windows-tests).
@@ -76,6 +77,8 @@ windows-build: build
 	@scripts/install-deps g++-mingw-w64-x86-64-posix wine64 cmake make googletest ninja-build \
 	  xvfb xauth x11-utils fonts-liberation2
 	qt=$$(scripts/build-windows-qt) && \
+	{ grep -qsF "$$qt/lib/cmake/Qt6/qt.toolchain.cmake" $(WINDOWS_BUILD_DIR)/CMakeCache.txt || \
+	  rm -rf $(WINDOWS_BUILD_DIR); } && \
 	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWRIGHT_GTEST_SOURCE=/usr/src/googletest
