@@ -77,7 +77,7 @@ windows-build: build
 	@scripts/install-deps g++-mingw-w64-x86-64-posix wine64 cmake make googletest ninja-build \
 	  xvfb xauth x11-utils fonts-liberation2
 	qt=$$(scripts/build-windows-qt) && \
-	{ grep -qsF "$$qt/lib/cmake/Qt6/qt.toolchain.cmake" $(WINDOWS_BUILD_DIR)/CMakeCache.txt || \
+	{ grep -qsxF "Qt6_DIR:PATH=$$qt/lib/cmake/Qt6" $(WINDOWS_BUILD_DIR)/CMakeCache.txt || \
 	  rm -rf $(WINDOWS_BUILD_DIR); } && \
 	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
