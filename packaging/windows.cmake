@@ -21,7 +21,6 @@ endif()
 # The versions of the tools that made the programs, for a rebuild to match.
 execute_process(COMMAND dpkg-query -W -f "    \${Package} \${Version}\n" g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 cmake ninja-build
-  qt6-translations-l10n
   OUTPUT_VARIABLE TINTWRIGHT_TOOL_VERSIONS OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 # configure_file breaks the template's lines as asked, not those of a value.
 string(REPLACE "\n" "\r\n" TINTWRIGHT_TOOL_VERSIONS "${TINTWRIGHT_TOOL_VERSIONS}")
@@ -59,17 +58,7 @@ if(TINTWRIGHT_WINDOW)
   file(STRINGS ${TINTWRIGHT_QT_SOURCES}/wine/package.txt TINTWRIGHT_WINE_PACKAGE REGEX "^(Package|Version): ")
   list(TRANSFORM TINTWRIGHT_WINE_PACKAGE REPLACE "^[A-Za-z]+: " "")
   list(JOIN TINTWRIGHT_WINE_PACKAGE " " TINTWRIGHT_WINE_PACKAGE)
-  # Tintwright.exe carries Qt's Russian translation as a resource
-  # (src/CMakeLists.txt), which the link maps show as its own object.
-  set(qt_arguments --qt ${TINTWRIGHT_QT_PREFIX} --translation ${TINTWRIGHT_QT_RUSSIAN})
-  list(APPEND qt_records ${TINTWRIGHT_QT_RUSSIAN})
-  # Its .ts source is in this Debian source package, which the source archive
-  # holds beside Qt's (scripts/source-archive).
-  execute_process(COMMAND dpkg -S ${TINTWRIGHT_QT_RUSSIAN} OUTPUT_VARIABLE translation_package
-    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX REPLACE ":.*" "" translation_package "${translation_package}")
-  execute_process(COMMAND dpkg-query -W -f "\${source:Package}=\${source:Version}" ${translation_package}
-    OUTPUT_VARIABLE TINTWRIGHT_TRANSLATION_SOURCE COMMAND_ERROR_IS_FATAL ANY)
+  set(qt_arguments --qt ${TINTWRIGHT_QT_PREFIX})
   set(readme windows/README.txt.in)
   set(source windows/SOURCE.txt.in)
   configure_file(/usr/share/common-licenses/LGPL-3 COPYING.LESSER.txt @ONLY NEWLINE_STYLE CRLF)

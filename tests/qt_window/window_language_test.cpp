@@ -173,15 +173,12 @@ class WindowLanguageTest : public QObject {
     QCOMPARE(window.dialogs.errors, QStringList{"'1x' is not a valid integer value."});
   }
 
-  // Every translation the toolkit has here, and the one the program carries.
+  // Every translation the toolkit has here.
   void TheHexFieldIsReachedByAltInEveryLanguage_data() {
     QTest::addColumn<QString>("translation");
-    for (const QString& folder :
-         {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QString(":/translations")}) {
-      const QDir translations(folder);
-      for (const QString& file : translations.entryList({"qtbase_*.qm"})) {
-        QTest::newRow(qPrintable(translations.filePath(file))) << translations.filePath(file);
-      }
+    const QDir translations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (const QString& file : translations.entryList({"qtbase_*.qm"})) {
+      QTest::newRow(qPrintable(translations.filePath(file))) << translations.filePath(file);
     }
   }
 

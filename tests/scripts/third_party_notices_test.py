@@ -346,28 +346,5 @@ class File(unittest.TestCase):
         self.assertEqual(data, b"Notices\r\n\r\nLicence: MIT\r\ntext\r\nover lines\r\n")
 
 
-# Qt's Russian translation as Debian installs it, which the Windows build carries.
-RUSSIAN = "/usr/share/qt6/translations/qtbase_ru.qm"
-
-
-class Translations(unittest.TestCase):
-    def test_section_names_the_package_its_source_and_licence(self):
-        text = "\n".join(notices.translation_section([RUSSIAN]))
-        for expected in ["qtbase_ru.qm", "Debian package qt6-translations-l10n",
-                         "source\npackage qt6-translations ", "GPL-3 with Qt-1.0 exception"]:
-            self.assertIn(expected, text)
-
-    def test_file_of_no_package_fails(self):
-        with tempfile.NamedTemporaryFile(suffix=".qm") as stray:
-            with self.assertRaisesRegex(notices.NoticeError, "no Debian package holds"):
-                notices.translation_section([stray.name])
-
-    def test_arguments_take_each_translation_before_the_maps(self):
-        arguments = notices.parse_arguments(
-            ["out.txt", "1.0", BUILD, "--qt", QT, "--translation", RUSSIAN, "Tintwright.exe=t.map"])
-        self.assertEqual(arguments,
-                         ("out.txt", "1.0", BUILD, QT, [RUSSIAN], [("Tintwright.exe", "t.map")]))
-
-
 if __name__ == "__main__":
     unittest.main()
