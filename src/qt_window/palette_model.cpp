@@ -30,7 +30,7 @@ QString Heading(int column) {
       return "Откуда";
     case PaletteModel::Users:
       return "Машин";
-    case PaletteModel::FindingText:
+    case PaletteModel::Discrepancy:
       return "Расхождение";
   }
   return {};
@@ -135,7 +135,7 @@ QVariant PaletteModel::data(const QModelIndex& index, int role) const {
       return OriginText(row.game_color);
     case Users:
       return static_cast<int>(users_.VehiclesOf(row.number).size());
-    case FindingText:
+    case Discrepancy:
       return ToScreen(row.finding);
   }
   return {};
