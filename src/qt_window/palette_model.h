@@ -48,7 +48,7 @@ class PaletteModel : public QAbstractTableModel {
  private:
   std::vector<PaletteRow> rows_;
   ColorUsers users_;
-  PaletteView view_;
+  FilteredRows filtered_;
 };
 
 }  // namespace tintwright
