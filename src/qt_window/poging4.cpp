@@ -227,28 +227,42 @@ void TForm1::ShowRows() {
   }
 }
 
+void TForm1::TableChanged(std::optional<int> edited_line) {
+  RecheckTable(edited_line);
+  ShowCheckedTable(edited_line);
+}
+
 // A pair edit rewrites the chosen vehicle's line in place, a recolour the
 // line of its colour; a load or a colour add or delete may have changed any
-// line. Until a file is loaded or edited there is no table to speak of.
-void TForm1::ShowTableStatus(std::optional<int> edited_line) {
+// line.
+void TForm1::RecheckTable(std::optional<int> edited_line) {
   if (edited_line) {
     table_check_.LineChanged(state_, *edited_line);
   } else {
     table_check_.Reload(state_);
   }
+}
+
+// The findings are gathered once for the status and both windows.
+void TForm1::ShowCheckedTable(std::optional<int> edited_line) {
   const bool palette_line = edited_line && *edited_line >= PaletteFirstLine &&
                             *edited_line < PaletteFirstLine + state_.PaletteCount;
   const auto recolored =
       palette_line ? std::optional<int>(*edited_line - PaletteFirstLine) : std::nullopt;
-  RefreshTableWindows(!edited_line, recolored);
+  const std::vector<Finding> findings = table_check_.Findings();
+  RefreshTableWindows(findings, !edited_line, recolored);
   FollowPalette(recolored);
+  ShowTableStatus(findings);
+}
+
+// Until a file is loaded or edited there is no table to speak of.
+void TForm1::ShowTableStatus(const std::vector<Finding>& findings) {
   // An undo can take the text back to the start-up text, whose bar was empty.
   if (state_.document == LineDocument::FromText(PlaceholderText())) {
     table_status_->clear();
     table_status_->setToolTip({});
     return;
   }
-  const std::vector<Finding> findings = table_check_.Findings();
   QStringList details;
   for (const Finding& finding : findings) details << ToScreen(RussianFindingLine(finding));
   table_status_->setText(
@@ -273,7 +287,7 @@ void TForm1::LoadTable(const std::function<std::optional<QString>()>& choose) {
     loaded = path;
   });
   if (history_.TextsLoaded() != loads) ShowLastFile(loaded);
-  ShowTableStatus();
+  TableChanged();
 }
 
 void TForm1::Save1Click() {
@@ -397,13 +411,13 @@ void TForm1::AddButtonClick() {
     AddTypedCombination(state_, dialogs_, ChosenVehicle(), FromScreen(ui_->Edit1->text()),
                         FromScreen(ui_->Edit2->text()));
   });
-  ShowTableStatus(state_.VehicleLine);
+  TableChanged(state_.VehicleLine);
   ShowRows();
 }
 
 void TForm1::DeleteButtonClick() {
   RunCommand([this] { DeletePickedCombination(state_, dialogs_, ChosenVehicle()); });
-  ShowTableStatus(state_.VehicleLine);
+  TableChanged(state_.VehicleLine);
   ShowRows();
 }
 
@@ -412,12 +426,12 @@ void TForm1::AddColorButtonClick() {
     AddTypedColor(state_, dialogs_, FromScreen(ui_->Edit3->text()), FromScreen(ui_->Edit4->text()),
                   FromScreen(ui_->Edit5->text()));
   });
-  ShowTableStatus();
+  TableChanged();
 }
 
 void TForm1::Button2Click() {
   RunCommand([this] { DeleteTypedColor(state_, dialogs_, FromScreen(ui_->Edit6->text())); });
-  ShowTableStatus();
+  TableChanged();
 }
 
 }  // namespace tintwright

@@ -117,9 +117,15 @@ class TForm1 : public QMainWindow {
   // Runs one command; a failure ends it and is shown as the error report.
   void RunCommand(const std::function<void()>& command);
   void ShowRows();
-  // The status after a load or an edit; a pair edit or a recolour names the
-  // line it rewrote, so only that line is read again.
-  void ShowTableStatus(std::optional<int> edited_line = std::nullopt);
+  // After a load or an edit: the table check is told of the change, then
+  // what it finds is shown. A pair edit or a recolour names the line it
+  // rewrote, so only that line is read again.
+  void TableChanged(std::optional<int> edited_line = std::nullopt);
+  void RecheckTable(std::optional<int> edited_line);
+  // The status text and its tooltip, the palette and findings windows, the
+  // pair list's chips and the swatches.
+  void ShowCheckedTable(std::optional<int> edited_line);
+  void ShowTableStatus(const std::vector<Finding>& findings);
   void OpenTutorial(std::string_view page);
   int ChosenVehicle() const;
 
@@ -130,7 +136,8 @@ class TForm1 : public QMainWindow {
   bool TableWindowsEvent(QObject* watched, QEvent* event);
   // After a load or an edit: `palette_lines_changed` false when the palette
   // lines are as they were, but for the line of colour `recolored`.
-  void RefreshTableWindows(bool palette_lines_changed, std::optional<int> recolored);
+  void RefreshTableWindows(const std::vector<Finding>& findings, bool palette_lines_changed,
+                           std::optional<int> recolored);
   void OpenPalette(QLineEdit& field);
   void OpenFindings();
   // Puts a colour number into a number field as if typed there.

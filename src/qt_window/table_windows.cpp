@@ -85,19 +85,17 @@ bool TForm1::TableWindowsEvent(QObject* watched, QEvent* event) {
   return false;
 }
 
-void TForm1::RefreshTableWindows(bool palette_lines_changed, std::optional<int> recolored) {
+void TForm1::RefreshTableWindows(const std::vector<Finding>& findings, bool palette_lines_changed,
+                                 std::optional<int> recolored) {
   if (palette_window_->isVisible()) {
     if (palette_lines_changed) {
-      palette_window_->ShowRows(ReadPaletteRows(state_, table_check_.Findings()),
-                                ColorUsers::Of(state_));
+      palette_window_->ShowRows(ReadPaletteRows(state_, findings), ColorUsers::Of(state_));
     } else {
       palette_window_->ShowUsers(ColorUsers::Of(state_));
-      if (recolored) {
-        palette_window_->ShowRow(ReadPaletteRow(state_, table_check_.Findings(), *recolored));
-      }
+      if (recolored) palette_window_->ShowRow(ReadPaletteRow(state_, findings, *recolored));
     }
   }
-  if (findings_window_->isVisible()) findings_window_->ShowFindings(table_check_.Findings());
+  if (findings_window_->isVisible()) findings_window_->ShowFindings(findings);
   ShowRecolorAction();
 }
 
@@ -121,7 +119,7 @@ void TForm1::RecolorColor(int number) {
     const auto chosen = dialogs_.ChooseColor(state_.Palette[static_cast<std::size_t>(number)]);
     if (chosen) RecolorPaletteColor(state_, number, *chosen);
   });
-  ShowTableStatus(PaletteFirstLine + number);
+  TableChanged(PaletteFirstLine + number);
 }
 
 // A recolour, or its undo or redo, rewrote the line of one colour in place;
