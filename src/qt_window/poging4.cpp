@@ -113,7 +113,7 @@ void TForm1::SetUpVehicleBox() {
   vehicles.installEventFilter(this);
   vehicles.lineEdit()->installEventFilter(this);
   connect(&vehicles, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0 && !applying_typed_vehicle_) ComboBox1Click();
+    if (index >= 0 && !setting_vehicle_) ComboBox1Click();
   });
 }
 
@@ -362,13 +362,13 @@ bool TForm1::ComboBox1KeyPress(const QKeyEvent& key) {
   if (!found) return false;
 
   const bool changed = found->item != box.currentIndex();
-  applying_typed_vehicle_ = true;
+  setting_vehicle_ = true;
   box.setCurrentIndex(found->item);
   const QString shown = QString::fromStdU16String(found->text);
   edit.setText(shown);
   const auto rest_start = static_cast<int>(found->selection_start);
   edit.setSelection(rest_start, static_cast<int>(shown.size()) - rest_start);
-  applying_typed_vehicle_ = false;
+  setting_vehicle_ = false;
   if (changed) ComboBox1Click();
   return true;
 }

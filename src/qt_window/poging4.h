@@ -143,7 +143,9 @@ class TForm1 : public QMainWindow {
   // Puts a colour number into a number field as if typed there.
   void PutColorNumber(QLineEdit& field, int number);
   void ChooseFinding(const Finding& finding);
-  // Chooses a vehicle in the box, as a choice by hand does.
+  // Chooses a vehicle in the box and lists its pairs, as a choice by hand
+  // does, for every choice from outside the box (a finding's line, a
+  // colour's user in the palette), also of the vehicle already chosen.
   void ChooseVehicle(int vehicle);
   // Asks for a new colour for palette colour `number` and recolours it.
   void RecolorColor(int number);
@@ -173,7 +175,8 @@ class TForm1 : public QMainWindow {
   TableCheck table_check_;
   // Shared by the five colour edits: only the focused one receives keys.
   TypedKeys typed_keys_;
-  bool applying_typed_vehicle_ = false;
+  // The window sets the box's vehicle itself and lists it after.
+  bool setting_vehicle_ = false;
   PaletteWindow* palette_window_ = nullptr;
   FindingsWindow* findings_window_ = nullptr;
   QLineEdit* palette_field_ = nullptr;      // where the open palette puts its choice

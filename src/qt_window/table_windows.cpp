@@ -147,12 +147,13 @@ void TForm1::PutColorNumber(QLineEdit& field, int number) {
   if (&field == ui_->Edit2) Edit2KeyUp();
 }
 
+// The box's own signal would list only a vehicle other than the one
+// chosen; the vehicle is listed here instead, whichever it is.
 void TForm1::ChooseVehicle(int vehicle) {
-  if (ChosenVehicle() == vehicle) {
-    ComboBox1Click();
-  } else {
-    ui_->ComboBox1->setCurrentIndex(vehicle);
-  }
+  setting_vehicle_ = true;
+  ui_->ComboBox1->setCurrentIndex(vehicle);
+  setting_vehicle_ = false;
+  ComboBox1Click();
 }
 
 // A vehicle's line chooses it in the box, which lists its pairs as a choice
