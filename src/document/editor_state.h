@@ -33,7 +33,7 @@ struct CombinationRow {
 
 // Everything the editor knows, from start-up to exit. The layout numbers and
 // the palette are derived from the document by RebuildPalette, and put back
-// as a command left them by an undo or a redo (DerivedNumbers::RestoreTo),
+// as a command left them by an undo or a redo (StateBesideText::RestoreTo),
 // which spares reading the whole text again; they start at 0 and empty. The
 // vehicle state follows the vehicle chosen in the window and the row last
 // clicked in its combination list.

@@ -5,6 +5,7 @@
 
 #include "document/editor_error.h"
 #include "document/in_place_rewrite.h"
+#include "document/random_tag.h"
 #include "document/save_file_handles.h"
 
 namespace tintwright {

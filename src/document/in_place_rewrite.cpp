@@ -9,6 +9,7 @@
 
 #include "document/bytes/read_to_end.h"
 #include "document/editor_error.h"
+#include "document/random_tag.h"
 #include "document/save_file_handles.h"
 
 namespace tintwright {

@@ -29,11 +29,6 @@ std::string BlueText(const std::string& field) {
 
 }  // namespace
 
-Color MakeColor(std::int32_t red, std::int32_t green, std::int32_t blue) {
-  const auto low_byte = [](std::int32_t value) { return static_cast<Color>(value) & 0xFFu; };
-  return low_byte(red) | low_byte(green) << 8 | low_byte(blue) << 16;
-}
-
 void RebuildPalette(EditorState& state) {
   state.Palette.clear();
   state.CarLine = FindCarLine(state.document);

@@ -3,16 +3,11 @@
 
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "document/editor_state.h"
 
 namespace tintwright {
-
-// The colour of three component values, each taken as its low 8 bits
-// (300 gives 44, -1 gives 255).
-Color MakeColor(std::int32_t red, std::int32_t green, std::int32_t blue);
 
 // Finds the "car" line, derives the layout numbers from it, and reads every
 // palette line into a colour. A text without a "car" line has no palette.

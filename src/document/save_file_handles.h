@@ -6,24 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <random>
-#include <string>
+#include <string_view>
 #include <utility>
 
 #include "document/file_replace.h"
 
+// The files a save opens, closed (and, made by the save, removed) when they
+// go out of scope, and the write through them that both saves share.
 namespace tintwright {
-
-// Twelve random hex digits: the part of a temporary file's name that keeps
-// it apart from its neighbours.
-inline std::string RandomTag() {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::random_device seed;
-  unsigned long long tag = seed() | static_cast<unsigned long long>(seed()) << 32;
-  std::string text;
-  for (int i = 0; i < 12; ++i, tag >>= 4) text += kHex[tag & 0xF];
-  return text;
-}
 
 // A file opened through the save's calls and closed through them when it
 // goes out of scope. It never removes the file: the user's own file is held

@@ -10,7 +10,7 @@
 
 namespace tintwright {
 
-DerivedNumbers DerivedNumbers::Of(const EditorState& state, const DerivedNumbers* like) {
+StateBesideText StateBesideText::Of(const EditorState& state, const StateBesideText* like) {
   auto palette = like != nullptr && like->Palette != nullptr && *like->Palette == state.Palette
                      ? like->Palette
                      : std::make_shared<const std::vector<Color>>(state.Palette);
@@ -18,7 +18,7 @@ DerivedNumbers DerivedNumbers::Of(const EditorState& state, const DerivedNumbers
           state.VehicleLine};
 }
 
-void DerivedNumbers::RestoreTo(EditorState& state) const {
+void StateBesideText::RestoreTo(EditorState& state) const {
   state.CarLine = CarLine;
   state.ColorInsertLine = ColorInsertLine;
   state.PaletteCount = PaletteCount;
@@ -26,9 +26,9 @@ void DerivedNumbers::RestoreTo(EditorState& state) const {
   state.VehicleLine = VehicleLine;
 }
 
-bool operator==(const DerivedNumbers& a, const DerivedNumbers& b) {
+bool operator==(const StateBesideText& a, const StateBesideText& b) {
   static const std::vector<Color> kNoPalette;
-  const auto palette = [](const DerivedNumbers& numbers) -> const std::vector<Color>& {
+  const auto palette = [](const StateBesideText& numbers) -> const std::vector<Color>& {
     return numbers.Palette != nullptr ? *numbers.Palette : kNoPalette;
   };
   return a.CarLine == b.CarLine && a.ColorInsertLine == b.ColorInsertLine &&
@@ -44,7 +44,7 @@ void EditHistory::BeginCommand() {
   recording_ = true;
   text_replaced_ = false;
   open_ = Step{};
-  open_.before = DerivedNumbers::Of(state_, done_ > 0 ? &steps_[done_ - 1].after : nullptr);
+  open_.before = StateBesideText::Of(state_, done_ > 0 ? &steps_[done_ - 1].after : nullptr);
   open_.halved_texts_from = state_.document.HalvedTextsSize();
   open_.halved = std::exchange(spare_halved_, {});
 }
@@ -56,7 +56,7 @@ void EditHistory::EndCommand() {
   if (std::exchange(text_replaced_, false)) return;
   DropUnchangedLines(step);
   if (step.changes.empty()) return;
-  step.after = DerivedNumbers::Of(state_, &step.before);
+  step.after = StateBesideText::Of(state_, &step.before);
   KeepRoomOfDroppedSteps();
   steps_.resize(done_);
   if (saved_ && *saved_ > done_) saved_.reset();

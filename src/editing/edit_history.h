@@ -18,22 +18,24 @@
 
 namespace tintwright {
 
-// The numbers the editor derives from the text, as a command left them.
-// Restoring them spares an undo the rebuild, which reads the whole text.
-struct DerivedNumbers {
+// The editor's state beside the text, as a command left it: the layout
+// numbers and the palette, derived from the text, and the chosen vehicle's
+// line, which palette edits above it move. Restoring them spares an undo the
+// rebuild, which reads the whole text.
+struct StateBesideText {
   int CarLine = 0;
   int ColorInsertLine = 0;
   int PaletteCount = 0;
-  // Shared between the numbers of steps that left the palette as it was,
-  // since most commands do and a palette can be long.
+  // Shared between the steps that left the palette as it was, since most
+  // commands do and a palette can be long.
   std::shared_ptr<const std::vector<Color>> Palette;
   int VehicleLine = 0;
 
-  // The numbers of `state`, sharing `like`'s palette when it is the same.
-  static DerivedNumbers Of(const EditorState& state, const DerivedNumbers* like = nullptr);
+  // Those of `state`, sharing `like`'s palette when it is the same.
+  static StateBesideText Of(const EditorState& state, const StateBesideText* like = nullptr);
   void RestoreTo(EditorState& state) const;
 
-  friend bool operator==(const DerivedNumbers& a, const DerivedNumbers& b);
+  friend bool operator==(const StateBesideText& a, const StateBesideText& b);
 };
 
 // What an undo or a redo did, so the window reads again only what moved.
@@ -46,10 +48,10 @@ struct Replayed {
 // taken back and done again byte for byte. A step keeps only what its
 // command changed: the text of each line it replaced or removed, where the
 // document still holds the text of each line it halved, where it inserted
-// lines, and the derived numbers before and after. Lines changed are learnt
-// from the document as they change, so neither recording nor replaying a
-// step reads any line the command did not touch. A step's records share one
-// block, since a blank-run pass can change a line in five.
+// lines, and the state beside the text before and after. Lines changed are
+// learnt from the document as they change, so neither recording nor
+// replaying a step reads any line the command did not touch. A step's
+// records share one block, since a blank-run pass can change a line in five.
 class EditHistory : private LineChanges {
  public:
   // Watches `state`'s document until destroyed; `state` outlives it.
@@ -125,8 +127,8 @@ class EditHistory : private LineChanges {
     bool after_kept = false;
     // What the document's store of halved texts held when the step began.
     std::size_t halved_texts_from = 0;
-    DerivedNumbers before;
-    DerivedNumbers after;
+    StateBesideText before;
+    StateBesideText after;
 
     Span Keep(std::string_view text);
     std::string_view View(Span span) const { return {texts.data() + span.offset, span.size}; }

@@ -11,8 +11,7 @@ namespace tintwright {
 QColor ScreenColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 Color ColorOfScreen(const QColor& color) {
-  return static_cast<Color>(color.red()) | static_cast<Color>(color.green()) << 8 |
-         static_cast<Color>(color.blue()) << 16;
+  return MakeColor(color.red(), color.green(), color.blue());
 }
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {}

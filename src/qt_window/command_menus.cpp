@@ -62,7 +62,7 @@ void TForm1::ShowReplayed(const std::function<Replayed()>& replay) {
     if (replayed.done && IsVehicle(ChosenVehicle())) ListCombinations(state_, ChosenVehicle());
   });
   if (!replayed.done) return;
-  ShowTableStatus(replayed.one_line);
+  TableChanged(replayed.one_line);
   ShowRows();
 }
 

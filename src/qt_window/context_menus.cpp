@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "qt_window/poging4.h"
+#include "qt_window/table_windows.h"
 #include "ui_poging4.h"
 #include "window_rules/command_keys.h"
 #include "window_rules/menu_items.h"
@@ -118,11 +119,11 @@ void TForm1::ShowPairMenu(QPoint in_viewport, bool from_keys) {
   });
   AddItem(menu, "PaletteOnFirst1", looks.first_color, [this, row] {
     ClickRow(row);
-    OpenPalette(*ui_->Edit1);
+    table_windows_->OpenPalette(*ui_->Edit1);
   });
   AddItem(menu, "PaletteOnSecond1", looks.second_color, [this, row] {
     ClickRow(row);
-    OpenPalette(*ui_->Edit2);
+    table_windows_->OpenPalette(*ui_->Edit2);
   });
   menu.popup(list.viewport()->mapToGlobal(in_viewport));
   if (from_keys) ChooseFirstItem(menu);
@@ -132,7 +133,7 @@ void TForm1::ShowPairMenu(QPoint in_viewport, bool from_keys) {
 // swatch alone goes here too.
 void TForm1::AddSwatchItems(QMenu& menu, ColorSwatch& swatch, QLineEdit& field, bool on_swatch) {
   AddItem(menu, "PaletteOnSwatch1", {SwatchPaletteText(on_swatch && &swatch == ui_->Panel3), true},
-          [this, &field] { OpenPalette(field); });
+          [this, &field] { table_windows_->OpenPalette(field); });
 }
 
 // The new colour's swatch also picks it: that item types into the red, green
@@ -159,7 +160,8 @@ void TForm1::ShowFieldMenu(ColorSwatch& swatch, QLineEdit& field, QPoint at, boo
 
 void TForm1::ShowStatusMenu(QPoint at) {
   QMenu& menu = NewContextMenu(*table_status_);
-  AddItem(menu, "FindingsOnStatus1", {StatusFindingsText, true}, [this] { OpenFindings(); });
+  AddItem(menu, "FindingsOnStatus1", {StatusFindingsText, true},
+          [this] { table_windows_->OpenFindings(); });
   menu.popup(at);
 }
 

@@ -30,7 +30,7 @@ QString Heading(int column) {
       return "Откуда";
     case PaletteModel::Users:
       return "Машин";
-    case PaletteModel::FindingText:
+    case PaletteModel::Discrepancy:
       return "Расхождение";
   }
   return {};
@@ -49,7 +49,7 @@ void PaletteModel::SetRows(std::vector<PaletteRow> rows, ColorUsers users,
   beginResetModel();
   rows_ = std::move(rows);
   users_ = std::move(users);
-  view_ = FilterPalette(rows_, typed);
+  filtered_ = FilterPalette(rows_, typed);
   endResetModel();
 }
 
@@ -69,24 +69,25 @@ void PaletteModel::SetRow(PaletteRow row) {
 
 std::optional<int> PaletteModel::Filter(const std::string& typed) {
   beginResetModel();
-  view_ = FilterPalette(rows_, typed);
+  filtered_ = FilterPalette(rows_, typed);
   endResetModel();
-  return view_.current ? ViewRowOf(*view_.current) : std::nullopt;
+  return filtered_.current ? ViewRowOf(*filtered_.current) : std::nullopt;
 }
 
 int PaletteModel::NumberAt(int view_row) const {
-  return rows_[static_cast<std::size_t>(view_.shown[static_cast<std::size_t>(view_row)])].number;
+  return rows_[static_cast<std::size_t>(filtered_.shown[static_cast<std::size_t>(view_row)])]
+      .number;
 }
 
 // The rows keep the palette's order, so the shown ones are sorted.
 std::optional<int> PaletteModel::ViewRowOf(int number) const {
-  const auto found = std::ranges::lower_bound(view_.shown, number);
-  if (found == view_.shown.end() || *found != number) return std::nullopt;
-  return static_cast<int>(found - view_.shown.begin());
+  const auto found = std::ranges::lower_bound(filtered_.shown, number);
+  if (found == filtered_.shown.end() || *found != number) return std::nullopt;
+  return static_cast<int>(found - filtered_.shown.begin());
 }
 
 int PaletteModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(view_.shown.size());
+  return parent.isValid() ? 0 : static_cast<int>(filtered_.shown.size());
 }
 
 int PaletteModel::columnCount(const QModelIndex& parent) const {
@@ -96,7 +97,7 @@ int PaletteModel::columnCount(const QModelIndex& parent) const {
 QVariant PaletteModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const PaletteRow& row =
-      rows_[static_cast<std::size_t>(view_.shown[static_cast<std::size_t>(index.row())])];
+      rows_[static_cast<std::size_t>(filtered_.shown[static_cast<std::size_t>(index.row())])];
   const auto component = [&](int (*of)(Color)) -> QVariant {
     if (!row.color) return {};
     return of(*row.color);
@@ -135,7 +136,7 @@ QVariant PaletteModel::data(const QModelIndex& index, int role) const {
       return OriginText(row.game_color);
     case Users:
       return static_cast<int>(users_.VehiclesOf(row.number).size());
-    case FindingText:
+    case Discrepancy:
       return ToScreen(row.finding);
   }
   return {};

@@ -18,7 +18,8 @@ class PaletteModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { Number, Swatch, Red, Green, Blue, Comment, Origin, Users, FindingText, Columns };
+  // Named after their headings; "Расхождение" holds the row's findings.
+  enum Column { Number, Swatch, Red, Green, Blue, Comment, Origin, Users, Discrepancy, Columns };
 
   using QAbstractTableModel::QAbstractTableModel;
 
@@ -47,7 +48,7 @@ class PaletteModel : public QAbstractTableModel {
  private:
   std::vector<PaletteRow> rows_;
   ColorUsers users_;
-  PaletteView view_;
+  FilteredRows filtered_;
 };
 
 }  // namespace tintwright

@@ -18,15 +18,18 @@
 #include "editing/combinations.h"
 #include "editing/open_document.h"
 #include "editing/palette_colors.h"
+#include "editing/recolor.h"
 #include "qt_window/accessibility.h"
 #include "qt_window/font_scale.h"
 #include "qt_window/pair_cell.h"
 #include "qt_window/screen_text.h"
+#include "qt_window/table_windows.h"
 #include "ui_poging4.h"
 #include "window_rules/about_text.h"
 #include "window_rules/changes_word.h"
 #include "window_rules/finding_rows.h"
 #include "window_rules/ignored_rows.h"
+#include "window_rules/palette_actions.h"
 #include "window_rules/previews.h"
 #include "window_rules/row_click.h"
 #include "window_rules/table_status.h"
@@ -113,7 +116,7 @@ void TForm1::SetUpVehicleBox() {
   vehicles.installEventFilter(this);
   vehicles.lineEdit()->installEventFilter(this);
   connect(&vehicles, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0 && !applying_typed_vehicle_) ComboBox1Click();
+    if (index >= 0 && !setting_vehicle_) ComboBox1Click();
   });
 }
 
@@ -137,6 +140,18 @@ void TForm1::ConnectEditingControls() {
   for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5}) {
     edit->installEventFilter(this);
   }
+  // The field of the colour to delete previews nothing, but takes the undo
+  // keys, the menu key and drops as the others do.
+  ui_->Edit6->installEventFilter(this);
+}
+
+void TForm1::SetUpTableWindows() {
+  table_windows_ =
+      std::make_unique<TableWindows>(*this, *ui_, *table_status_, state_, table_check_);
+  connect(table_windows_.get(), &TableWindows::ColorNumberChosen, this,
+          [this](QLineEdit* field, int number) { PutColorNumber(*field, number); });
+  connect(table_windows_.get(), &TableWindows::VehicleChosen, this, &TForm1::ChooseVehicle);
+  connect(table_windows_.get(), &TableWindows::RecolorAsked, this, &TForm1::RecolorColor);
 }
 
 TForm1::~TForm1() = default;
@@ -159,7 +174,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       DroppedOnField(watched, event)) {
     return true;
   }
-  if (TableWindowsEvent(watched, event)) return true;
   if (NewColorPickerEvent(watched, event)) return true;
   if (event->type() == QEvent::KeyPress &&
       (watched == ui_->ComboBox1 || watched == ui_->ComboBox1->lineEdit())) {
@@ -227,28 +241,42 @@ void TForm1::ShowRows() {
   }
 }
 
+void TForm1::TableChanged(std::optional<int> edited_line) {
+  RecheckTable(edited_line);
+  ShowCheckedTable(edited_line);
+}
+
 // A pair edit rewrites the chosen vehicle's line in place, a recolour the
 // line of its colour; a load or a colour add or delete may have changed any
-// line. Until a file is loaded or edited there is no table to speak of.
-void TForm1::ShowTableStatus(std::optional<int> edited_line) {
+// line.
+void TForm1::RecheckTable(std::optional<int> edited_line) {
   if (edited_line) {
     table_check_.LineChanged(state_, *edited_line);
   } else {
     table_check_.Reload(state_);
   }
+}
+
+// The findings are gathered once for the status and both windows.
+void TForm1::ShowCheckedTable(std::optional<int> edited_line) {
   const bool palette_line = edited_line && *edited_line >= PaletteFirstLine &&
                             *edited_line < PaletteFirstLine + state_.PaletteCount;
   const auto recolored =
       palette_line ? std::optional<int>(*edited_line - PaletteFirstLine) : std::nullopt;
-  RefreshTableWindows(!edited_line, recolored);
+  const std::vector<Finding> findings = table_check_.Findings();
+  table_windows_->Refresh(findings, !edited_line, recolored);
   FollowPalette(recolored);
+  ShowTableStatus(findings);
+}
+
+// Until a file is loaded or edited there is no table to speak of.
+void TForm1::ShowTableStatus(const std::vector<Finding>& findings) {
   // An undo can take the text back to the start-up text, whose bar was empty.
   if (state_.document == LineDocument::FromText(PlaceholderText())) {
     table_status_->clear();
     table_status_->setToolTip({});
     return;
   }
-  const std::vector<Finding> findings = table_check_.Findings();
   QStringList details;
   for (const Finding& finding : findings) details << ToScreen(RussianFindingLine(finding));
   table_status_->setText(
@@ -273,7 +301,7 @@ void TForm1::LoadTable(const std::function<std::optional<QString>()>& choose) {
     loaded = path;
   });
   if (history_.TextsLoaded() != loads) ShowLastFile(loaded);
-  ShowTableStatus();
+  TableChanged();
 }
 
 void TForm1::Save1Click() {
@@ -348,13 +376,13 @@ bool TForm1::ComboBox1KeyPress(const QKeyEvent& key) {
   if (!found) return false;
 
   const bool changed = found->item != box.currentIndex();
-  applying_typed_vehicle_ = true;
+  setting_vehicle_ = true;
   box.setCurrentIndex(found->item);
   const QString shown = QString::fromStdU16String(found->text);
   edit.setText(shown);
   const auto rest_start = static_cast<int>(found->selection_start);
   edit.setSelection(rest_start, static_cast<int>(shown.size()) - rest_start);
-  applying_typed_vehicle_ = false;
+  setting_vehicle_ = false;
   if (changed) ComboBox1Click();
   return true;
 }
@@ -397,13 +425,13 @@ void TForm1::AddButtonClick() {
     AddTypedCombination(state_, dialogs_, ChosenVehicle(), FromScreen(ui_->Edit1->text()),
                         FromScreen(ui_->Edit2->text()));
   });
-  ShowTableStatus(state_.VehicleLine);
+  TableChanged(state_.VehicleLine);
   ShowRows();
 }
 
 void TForm1::DeleteButtonClick() {
   RunCommand([this] { DeletePickedCombination(state_, dialogs_, ChosenVehicle()); });
-  ShowTableStatus(state_.VehicleLine);
+  TableChanged(state_.VehicleLine);
   ShowRows();
 }
 
@@ -412,12 +440,55 @@ void TForm1::AddColorButtonClick() {
     AddTypedColor(state_, dialogs_, FromScreen(ui_->Edit3->text()), FromScreen(ui_->Edit4->text()),
                   FromScreen(ui_->Edit5->text()));
   });
-  ShowTableStatus();
+  TableChanged();
 }
 
 void TForm1::Button2Click() {
   RunCommand([this] { DeleteTypedColor(state_, dialogs_, FromScreen(ui_->Edit6->text())); });
-  ShowTableStatus();
+  TableChanged();
+}
+
+// The dialog starts on the colour as the editor reads it; OK rewrites the
+// line, Cancel changes nothing.
+void TForm1::RecolorColor(int number) {
+  RunCommand([&] {
+    if (!RecolorActionOf(state_, number).enabled) return;
+    const auto chosen = dialogs_.ChooseColor(state_.Palette[static_cast<std::size_t>(number)]);
+    if (chosen) RecolorPaletteColor(state_, number, *chosen);
+  });
+  TableChanged(PaletteFirstLine + number);
+}
+
+// A recolour, or its undo or redo, rewrote the line of one colour in place;
+// a swatch that shows that colour by its number shows it anew. (A colour
+// added or deleted moves the numbers, and the swatches keep what they show
+// until a number is picked again.)
+void TForm1::FollowPalette(std::optional<int> recolored) {
+  ui_->ListView1->viewport()->update();
+  if (!recolored || static_cast<std::size_t>(*recolored) >= state_.Palette.size()) return;
+  const int number = *recolored;
+  for (ColorSwatch* swatch : {ui_->Panel1, ui_->Panel2}) {
+    if (swatch->ShownNumber() == number) {
+      swatch->SetColor(state_.Palette[static_cast<std::size_t>(number)], number);
+    }
+  }
+}
+
+// Typing replaces the field's text and previews on the key's release.
+void TForm1::PutColorNumber(QLineEdit& field, int number) {
+  field.selectAll();
+  field.insert(QString::number(number));
+  if (&field == ui_->Edit1) Edit1KeyUp();
+  if (&field == ui_->Edit2) Edit2KeyUp();
+}
+
+// The box's own signal would list only a vehicle other than the one
+// chosen; the vehicle is listed here instead, whichever it is.
+void TForm1::ChooseVehicle(int vehicle) {
+  setting_vehicle_ = true;
+  ui_->ComboBox1->setCurrentIndex(vehicle);
+  setting_vehicle_ = false;
+  ComboBox1Click();
 }
 
 }  // namespace tintwright

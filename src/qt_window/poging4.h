@@ -28,8 +28,7 @@ class QShortcut;
 namespace tintwright {
 
 class ColorSwatch;
-class FindingsWindow;
-class PaletteWindow;
+class TableWindows;
 
 // The editor's one window. It holds the program's state and wires the
 // controls and menu commands to the core: every handler reads its controls,
@@ -117,30 +116,29 @@ class TForm1 : public QMainWindow {
   // Runs one command; a failure ends it and is shown as the error report.
   void RunCommand(const std::function<void()>& command);
   void ShowRows();
-  // The status after a load or an edit; a pair edit or a recolour names the
-  // line it rewrote, so only that line is read again.
-  void ShowTableStatus(std::optional<int> edited_line = std::nullopt);
+  // After a load or an edit: the table check is told of the change, then
+  // what it finds is shown. A pair edit or a recolour names the line it
+  // rewrote, so only that line is read again.
+  void TableChanged(std::optional<int> edited_line = std::nullopt);
+  void RecheckTable(std::optional<int> edited_line);
+  // The status text and its tooltip, the palette and findings windows, the
+  // pair list's chips and the swatches.
+  void ShowCheckedTable(std::optional<int> edited_line);
+  void ShowTableStatus(const std::vector<Finding>& findings);
   void OpenTutorial(std::string_view page);
   int ChosenVehicle() const;
 
-  // The palette and findings windows beside this one (table_windows.cpp).
+  // The palette and findings windows beside this one, and what their
+  // choices do here.
   void SetUpTableWindows();
-  // Double clicks on the swatches, clicks on the status, the number field
-  // last focused, and F4 left to the vehicle box; true when taken here.
-  bool TableWindowsEvent(QObject* watched, QEvent* event);
-  // After a load or an edit: `palette_lines_changed` false when the palette
-  // lines are as they were, but for the line of colour `recolored`.
-  void RefreshTableWindows(bool palette_lines_changed, std::optional<int> recolored);
-  void OpenPalette(QLineEdit& field);
-  void OpenFindings();
   // Puts a colour number into a number field as if typed there.
   void PutColorNumber(QLineEdit& field, int number);
-  void ChooseFinding(const Finding& finding);
-  // Chooses a vehicle in the box, as a choice by hand does.
+  // Chooses a vehicle in the box and lists its pairs, as a choice by hand
+  // does, for every choice from outside the box (a finding's line, a
+  // colour's user in the palette), also of the vehicle already chosen.
   void ChooseVehicle(int vehicle);
   // Asks for a new colour for palette colour `number` and recolours it.
   void RecolorColor(int number);
-  void ShowRecolorAction();
   // The pair list's chips after the palette changed, and the swatches that
   // show the colour whose line was rewritten in place, if one was.
   void FollowPalette(std::optional<int> recolored);
@@ -164,13 +162,12 @@ class TForm1 : public QMainWindow {
   EditHistory history_{state_};
   QString start_dir_;
   TableCheck table_check_;
+  // Gone before the state, the check and the controls it reads.
+  std::unique_ptr<TableWindows> table_windows_;
   // Shared by the five colour edits: only the focused one receives keys.
   TypedKeys typed_keys_;
-  bool applying_typed_vehicle_ = false;
-  PaletteWindow* palette_window_ = nullptr;
-  FindingsWindow* findings_window_ = nullptr;
-  QLineEdit* palette_field_ = nullptr;      // where the open palette puts its choice
-  QLineEdit* last_number_field_ = nullptr;  // where the palette's key puts it
+  // The window sets the box's vehicle itself and lists it after.
+  bool setting_vehicle_ = false;
   bool outer_geometry_set_ = false;
 };
 

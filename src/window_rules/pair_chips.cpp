@@ -3,9 +3,9 @@
 
 #include "window_rules/pair_chips.h"
 
+#include "document/color.h"
 #include "document/fields.h"
 #include "document/integer_text.h"
-#include "document/palette.h"
 #include "window_rules/accessible_names.h"
 
 namespace tintwright {

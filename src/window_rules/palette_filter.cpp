@@ -29,21 +29,22 @@ bool HoldsIgnoringCase(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-PaletteView FilterPalette(std::span<const PaletteRow> rows, std::string_view typed) {
+FilteredRows FilterPalette(std::span<const PaletteRow> rows, std::string_view typed) {
   const std::string wanted = TrimField(typed);
-  PaletteView view;
+  FilteredRows filtered;
   const bool number = !wanted.empty() && std::ranges::all_of(wanted, IsDecimalDigit);
   if (wanted.empty() || number) {
-    view.shown.resize(rows.size());
-    std::iota(view.shown.begin(), view.shown.end(), 0);
-    if (number) view.current = RowOfNumber(rows.size(), wanted);
-    return view;
+    filtered.shown.resize(rows.size());
+    std::iota(filtered.shown.begin(), filtered.shown.end(), 0);
+    if (number) filtered.current = RowOfNumber(rows.size(), wanted);
+    return filtered;
   }
   for (std::size_t row = 0; row < rows.size(); ++row) {
-    if (HoldsIgnoringCase(rows[row].comment, wanted)) view.shown.push_back(static_cast<int>(row));
+    if (HoldsIgnoringCase(rows[row].comment, wanted))
+      filtered.shown.push_back(static_cast<int>(row));
   }
-  if (!view.shown.empty()) view.current = view.shown.front();
-  return view;
+  if (!filtered.shown.empty()) filtered.current = filtered.shown.front();
+  return filtered;
 }
 
 std::optional<int> RowOfNumber(std::size_t row_count, const std::string& typed) {

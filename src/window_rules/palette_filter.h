@@ -15,18 +15,18 @@ namespace tintwright {
 
 // The rows the palette window shows for what is typed above them, as
 // indices into the rows, and the row to put the cursor on.
-struct PaletteView {
+struct FilteredRows {
   std::vector<int> shown;
   std::optional<int> current;
 
-  friend bool operator==(const PaletteView&, const PaletteView&) = default;
+  friend bool operator==(const FilteredRows&, const FilteredRows&) = default;
 };
 
 // A number jumps to its colour among all rows; any other text keeps the rows
 // whose comment holds it, without regard to case (Latin and Cyrillic, in
 // the document's code page), the cursor on the first of them. Blanks around
 // it count for nothing.
-PaletteView FilterPalette(std::span<const PaletteRow> rows, std::string_view typed);
+FilteredRows FilterPalette(std::span<const PaletteRow> rows, std::string_view typed);
 
 // The row of the colour a number field names, as the palette window opens
 // on it: the field's text read as the editor reads typed numbers, if it is

@@ -3,6 +3,7 @@
 
 #include "window_rules/previews.h"
 
+#include "document/color.h"
 #include "document/integer_text.h"
 #include "document/palette.h"
 #include "editing/palette_colors.h"

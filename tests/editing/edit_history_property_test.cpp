@@ -55,7 +55,7 @@ std::string GeneratedTable(std::mt19937& random, int colours) {
 // history stands at, and which was saved.
 struct Model {
   std::vector<std::string> texts;
-  std::vector<DerivedNumbers> numbers;
+  std::vector<StateBesideText> numbers;
   std::size_t at = 0;
   std::optional<std::size_t> saved = 0;
 };
@@ -69,7 +69,7 @@ class RandomSession {
     LoadDocument(state_, table);
     ListCombinations(state_, chosen_);
     model_.texts.push_back(state_.document.Text());
-    model_.numbers.push_back(DerivedNumbers::Of(state_));
+    model_.numbers.push_back(StateBesideText::Of(state_));
   }
 
   void RunCommands(int count) {
@@ -147,7 +147,7 @@ class RandomSession {
     model_.numbers.resize(model_.at + 1);
     if (model_.saved && *model_.saved > model_.at) model_.saved.reset();
     model_.texts.push_back(std::move(text));
-    model_.numbers.push_back(DerivedNumbers::Of(state_));
+    model_.numbers.push_back(StateBesideText::Of(state_));
     ++model_.at;
     ExpectNumbers(model_.at);
   }
@@ -180,7 +180,7 @@ class RandomSession {
   // The numbers recorded on the way, which are those a fresh rebuild of
   // the text finds, and the modified flag the saved point gives.
   void ExpectNumbers(std::size_t at) {
-    const DerivedNumbers now = DerivedNumbers::Of(state_);
+    const StateBesideText now = StateBesideText::Of(state_);
     EXPECT_EQ(now, model_.numbers[at]);
     EditorState fresh;
     fresh.document = LineDocument::FromText(model_.texts[at]);

@@ -248,29 +248,29 @@ TEST(EditHistory, UndoAndRedoGiveBackTheBytesAndNumbers) {
     Session session;
     EditorState& state = session.State();
     const std::string before = state.document.Text();
-    const DerivedNumbers numbers_before = DerivedNumbers::Of(state);
+    const StateBesideText numbers_before = StateBesideText::Of(state);
     for (const Act act : acts) session.Run(act);
     const std::string after = state.document.Text();
-    const DerivedNumbers numbers_after = DerivedNumbers::Of(state);
+    const StateBesideText numbers_after = StateBesideText::Of(state);
     ASSERT_TRUE(before != after) << "the session changed nothing";
     for (std::size_t i = 0; i < acts.size(); ++i) session.Run(kUndo);
     EXPECT_EQ(state.document.Text(), before);
-    EXPECT_EQ(DerivedNumbers::Of(state), numbers_before);
+    EXPECT_EQ(StateBesideText::Of(state), numbers_before);
     for (std::size_t i = 0; i < acts.size(); ++i) session.Run(kRedo);
     EXPECT_EQ(state.document.Text(), after);
-    EXPECT_EQ(DerivedNumbers::Of(state), numbers_after);
+    EXPECT_EQ(StateBesideText::Of(state), numbers_after);
   }
 }
 
 // Steps that leave the palette as it was hold one copy of it between them,
 // so a long palette costs no memory per pair edit.
-TEST(DerivedNumbers, ShareAPaletteOnlyWhileItIsTheSame) {
+TEST(StateBesideText, ShareAPaletteOnlyWhileItIsTheSame) {
   EditorState state;
   state.Palette = {0x010203, 0x040506};
-  const DerivedNumbers first = DerivedNumbers::Of(state);
-  EXPECT_EQ(DerivedNumbers::Of(state, &first).Palette, first.Palette);
+  const StateBesideText first = StateBesideText::Of(state);
+  EXPECT_EQ(StateBesideText::Of(state, &first).Palette, first.Palette);
   state.Palette.push_back(0x070809);
-  const DerivedNumbers changed = DerivedNumbers::Of(state, &first);
+  const StateBesideText changed = StateBesideText::Of(state, &first);
   EXPECT_NE(changed.Palette, first.Palette);
   EXPECT_EQ(*changed.Palette, state.Palette);
   EXPECT_NE(changed, first);

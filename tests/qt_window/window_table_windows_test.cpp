@@ -294,6 +294,27 @@ class WindowTableWindowsTest : public QObject {
     QVERIFY(!FindingsWindowOf(window)->isVisible());
   }
 
+  // A finding on the chosen vehicle's line lists it again, as the box does
+  // for a vehicle chosen anew: a line whose pairs do not list says so again.
+  void AFindingOnTheChosenVehicleListsItAgain() {
+    QTemporaryDir folder;
+    WindowHarness window;
+    window.Load(FixtureWith(folder, "checks/ignored-pairs.dat",
+                            {{"2,3, 3,0, 0,1, 1,2\r\n", "2,3, 3,0, 0,1, 1,2, 3\r\n"}}));
+    QVERIFY(window.dialogs.errors.isEmpty());
+    QTest::mouseClick(window.Find("TableStatus1"), Qt::LeftButton);
+    QVERIFY(OpenAndActive(FindingsWindowOf(window)));
+    QTableView& table = *FindingsTable(window);
+    QCOMPARE(Cell(table, 0, 0), QString("41"));
+    for (int choice = 1; choice <= 2; ++choice) {
+      DoubleClickRow(table, 0);
+      QCOMPARE(window.Vehicles()->currentText(), QString("admiral"));
+      QCOMPARE(window.dialogs.errors.size(), choice);
+      QVERIFY2(window.dialogs.errors.back().contains("is not a valid integer value"),
+               qPrintable(window.dialogs.errors.back()));
+    }
+  }
+
   // F8 opens them too; a finding on a colour's line puts its number where
   // colours are deleted and opens the palette on it.
   void AFindingLeadsToItsColour() {

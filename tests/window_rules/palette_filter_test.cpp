@@ -23,7 +23,7 @@ std::vector<PaletteRow> Rows(const std::vector<std::string>& comments) {
 
 struct FilterCase {
   std::string typed;  // UTF-8 here; the window hands it over in the code page
-  PaletteView view;
+  FilteredRows filtered;
 };
 
 TEST(FilterPalette, JumpsToANumberAndKeepsRowsWhoseCommentHoldsText) {
@@ -49,9 +49,9 @@ TEST(FilterPalette, JumpsToANumberAndKeepsRowsWhoseCommentHoldsText) {
       {"colour 14", {{4}, 4}},
       {"grey", {{}, std::nullopt}},
   };
-  for (const auto& [typed, view] : cases) {
+  for (const auto& [typed, filtered] : cases) {
     SCOPED_TRACE(typed);
-    EXPECT_EQ(FilterPalette(rows, Windows1251FromUtf8(typed)), view);
+    EXPECT_EQ(FilterPalette(rows, Windows1251FromUtf8(typed)), filtered);
   }
 }
 
