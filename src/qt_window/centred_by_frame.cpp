@@ -56,13 +56,14 @@ void PlaceByFrame(QWidget& window, const QMargins& frame) {
 // will likely get, and again as it comes on the screen (its platform window
 // is exposed) or is activated, until the window manager has framed it: then
 // by its own frame, for the last time. A window manager may frame the window
-// after all of these, so for a second after it is shown the frame is looked
-// for on a timer too.
+// after all of these, and a busy one late, so while the window is shown and
+// not yet framed the frame is looked for on a timer too: often during the
+// first second, then now and then.
 class FrameCentring : public QObject {
  public:
   explicit FrameCentring(QWidget& window) : QObject(&window), window_(window) {
     connect(&retry_, &QTimer::timeout, this, [this] {
-      if (--retries_ <= 0) retry_.stop();
+      if (--retries_ == 0) retry_.setInterval(kLateLookInterval);
       Place();
     });
   }
@@ -74,8 +75,8 @@ class FrameCentring : public QObject {
         if (watched == &window_ && window_.windowHandle() != nullptr) {
           window_.windowHandle()->installEventFilter(this);
         }
-        retries_ = 50;
-        retry_.start(20);
+        retries_ = kEarlyLooks;
+        retry_.start(kEarlyLookInterval);
         [[fallthrough]];
       case QEvent::Resize:
       case QEvent::Expose:
@@ -89,7 +90,12 @@ class FrameCentring : public QObject {
   }
 
  private:
+  static constexpr int kEarlyLooks = 50;
+  static constexpr int kEarlyLookInterval = 20;  // milliseconds
+  static constexpr int kLateLookInterval = 250;
+
   void Place() {
+    if (!window_.isVisible()) retry_.stop();
     if (done_ || !window_.isVisible()) return;
     const QMargins frame = FrameOf(window_);
     done_ = !frame.isNull();

@@ -32,35 +32,37 @@ QRect Frame(const QWidget& window) {
   return drawn ? window.geometry().marginsAdded(frame) : window.geometry();
 }
 
-// The frame of the message box that opens while `show` runs, once the
-// window manager has framed it and it has stopped moving; the box is then
-// closed. An empty frame when none came up framed within five seconds.
-QRect FrameOfTheBoxShownBy(const std::function<void()>& show) {
-  QRect frame;
-  QRect last;
-  int still = 0;
-  int ticks = 0;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    QMessageBox* box = OpenMessageBox();
-    if (++ticks > 250 && box != nullptr) return box->done(0);
-    if (box == nullptr || Frame(*box) == box->geometry()) return;
-    still = Frame(*box) == last ? still + 1 : 0;
-    last = Frame(*box);
-    if (still < 5) return;
-    frame = last;
-    box->done(0);
-  });
-  watch.start(20);
-  show();
-  return frame;
-}
-
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 // Twice the centre, so that half pixels count.
 QPoint DoubleCentre(const QRect& rect) {
   return {2 * rect.x() + rect.width(), 2 * rect.y() + rect.height()};
+}
+
+bool CentredOnTheScreen(const QRect& frame) {
+  const QPoint offset = DoubleCentre(frame) - DoubleCentre(ScreenArea());
+  return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+}
+
+// The frame of the message box that opens while `show` runs, once the
+// window manager has framed it and it has come to the screen's centre, or,
+// when it has not within ten seconds, as it then is; the box is then closed.
+// A busy window manager frames a box late, and the box moves to the centre
+// only after that. An empty frame when none came up framed.
+QRect FrameOfTheBoxShownBy(const std::function<void()>& show) {
+  QRect frame;
+  int ticks = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QMessageBox* box = OpenMessageBox();
+    if (box == nullptr) return;
+    const bool framed = Frame(*box) != box->geometry();
+    if (framed) frame = Frame(*box);
+    if ((framed && CentredOnTheScreen(frame)) || ++ticks > 500) box->done(0);
+  });
+  watch.start(20);
+  show();
+  return frame;
 }
 
 }  // namespace
