@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <functional>
 
 #include "open_message_box.h"
@@ -28,15 +27,6 @@ void WhenADialogOpens(std::function<void(QMessageBox&)> answer) {
     if (box != nullptr && QApplication::activeWindow() == box) return answer(*box);
     WhenADialogOpens(answer);
   });
-}
-
-QStringList ButtonTexts(const QMessageBox& box) {
-  QList<QAbstractButton*> buttons = box.buttons();
-  std::sort(buttons.begin(), buttons.end(),
-            [](const QAbstractButton* a, const QAbstractButton* b) { return a->x() < b->x(); });
-  QStringList texts;
-  for (const QAbstractButton* button : buttons) texts << button->text();
-  return texts;
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
+#include <algorithm>
 
 namespace tintwright {
 
@@ -15,6 +18,16 @@ inline QMessageBox* OpenMessageBox() {
     if (box != nullptr && box->isVisible()) return box;
   }
   return nullptr;
+}
+
+// The box's button texts in the row's order, from the left.
+inline QStringList ButtonTexts(const QMessageBox& box) {
+  QList<QAbstractButton*> buttons = box.buttons();
+  std::sort(buttons.begin(), buttons.end(),
+            [](const QAbstractButton* a, const QAbstractButton* b) { return a->x() < b->x(); });
+  QStringList texts;
+  for (const QAbstractButton* button : buttons) texts << button->text();
+  return texts;
 }
 
 }  // namespace tintwright

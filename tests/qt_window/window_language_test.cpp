@@ -16,7 +16,6 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
-#include <algorithm>
 #include <functional>
 
 #include "open_message_box.h"
@@ -45,16 +44,6 @@ void WhenOpen(std::function<void(Shown&)> act) {
     }
     WhenOpen(act);
   });
-}
-
-// In the row's order, from the left.
-QStringList ButtonTexts(const QMessageBox& box) {
-  QList<QAbstractButton*> buttons = box.buttons();
-  std::sort(buttons.begin(), buttons.end(),
-            [](const QAbstractButton* a, const QAbstractButton* b) { return a->x() < b->x(); });
-  QStringList texts;
-  for (const QAbstractButton* button : buttons) texts << button->text();
-  return texts;
 }
 
 // The #rrggbb field: the one line edit a label of the dialog names.
