@@ -8,11 +8,6 @@
 #include "document/editor_error.h"
 
 namespace tintwright {
-namespace {
-
-bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-}  // namespace
 
 std::string TrimField(std::string_view text) {
   while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);

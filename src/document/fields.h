@@ -10,8 +10,11 @@
 
 namespace tintwright {
 
-// Removes every byte of code 32 or below (blanks, tabs, control characters)
-// from both ends.
+// The bytes a field is trimmed of: code 32 or below (blanks, tabs, control
+// characters).
+inline bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Removes every byte IsTrimmed takes from both ends.
 std::string TrimField(std::string_view text);
 
 int CountChar(std::string_view text, char c);

@@ -24,7 +24,7 @@ int FindCarLine(const LineDocument& document) {
 // first three characters count, cut before a blank, tab or "#".
 std::string BlueText(const std::string& field) {
   const std::string_view first_three = std::string_view(field).substr(0, 3);
-  return TrimField(first_three.substr(0, first_three.find_first_of(" \t#")));
+  return TrimField(first_three.substr(0, first_three.find_first_of(BlueNumberEnds)));
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ namespace tintwright {
 // and Palette holds the colours so far plus a black entry for that line.
 void RebuildPalette(EditorState& state);
 
+// What ends the blue number of a palette line, which a comment may follow in
+// the same field ("0\t\t# 0 black").
+inline constexpr std::string_view BlueNumberEnds = " \t#";
+
 // The colour of one palette line: red, green, and blue followed by anything.
 // Throws the error that stops a rebuild at a line that does not read.
 Color ReadPaletteLine(std::string_view line);

@@ -6,12 +6,11 @@
 #include <cstddef>
 
 #include "document/editor_error.h"
+#include "document/fields.h"
 #include "document/palette.h"
 
 namespace tintwright {
 namespace {
-
-bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // Where a field's text lies in its line: [begin, end).
 struct Span {
@@ -36,7 +35,7 @@ Span TrimmedField(std::string_view line, std::size_t begin) {
 Span BlueNumber(std::string_view line, std::size_t field_begin) {
   const Span field = TrimmedField(line, field_begin);
   const std::string_view text = line.substr(field.begin, field.end - field.begin);
-  std::size_t end = text.find_first_of(" \t#");
+  std::size_t end = text.find_first_of(BlueNumberEnds);
   if (end == std::string_view::npos) end = text.size();
   while (end > 0 && IsTrimmed(text[end - 1])) --end;
   return {field.begin, field.begin + end};

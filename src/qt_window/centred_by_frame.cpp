@@ -95,8 +95,11 @@ class FrameCentring : public QObject {
   static constexpr int kLateLookInterval = 250;
 
   void Place() {
-    if (!window_.isVisible()) retry_.stop();
-    if (done_ || !window_.isVisible()) return;
+    if (!window_.isVisible()) {
+      retry_.stop();
+      return;
+    }
+    if (done_) return;
     const QMargins frame = FrameOf(window_);
     done_ = !frame.isNull();
     if (done_) retry_.stop();

@@ -69,10 +69,7 @@ void TForm1::ShowReplayed(const std::function<Replayed()>& replay) {
 // The same save as "Сохранить", to the same file, without the dialog.
 void TForm1::SaveAgain1Click() {
   if (!last_file_) return;
-  RunCommand([this] {
-    SaveDocument(state_.document, FilePath(*last_file_));
-    history_.MarkSaved();
-  });
+  RunCommand([this, path = *last_file_] { SaveTo(path); });
 }
 
 // After every command, a preview's key release included: read again only

@@ -8,6 +8,7 @@
 
 #include "qt_window/poging4.h"
 #include "qt_window/screen_text.h"
+#include "qt_window/typed_text.h"
 #include "ui_poging4.h"
 #include "window_rules/new_color_pick.h"
 
@@ -17,12 +18,6 @@ namespace {
 // F2 edits the thing under the cursor in desktop programs; in these fields
 // that is the colour the three make.
 constexpr auto kPickColorKey = Qt::Key_F2;
-
-// Typing over the whole text: the field's own undo takes it back.
-void TypeOver(QLineEdit& field, const std::string& text) {
-  field.selectAll();
-  field.insert(ToScreen(text));
-}
 
 }  // namespace
 
@@ -48,9 +43,9 @@ void TForm1::PickNewColor() {
   const std::optional<Color> chosen = dialogs_.ChooseColor(initial);
   if (!chosen) return;
   const ColorFieldTexts texts = FieldTextsOf(*chosen);
-  TypeOver(*ui_->Edit3, texts.red);
-  TypeOver(*ui_->Edit4, texts.green);
-  TypeOver(*ui_->Edit5, texts.blue);
+  TypeOver(*ui_->Edit3, ToScreen(texts.red));
+  TypeOver(*ui_->Edit4, ToScreen(texts.green));
+  TypeOver(*ui_->Edit5, ToScreen(texts.blue));
   Edit3KeyUp();
 }
 

@@ -24,6 +24,7 @@
 #include "qt_window/pair_cell.h"
 #include "qt_window/screen_text.h"
 #include "qt_window/table_windows.h"
+#include "qt_window/typed_text.h"
 #include "ui_poging4.h"
 #include "window_rules/about_text.h"
 #include "window_rules/changes_word.h"
@@ -306,12 +307,15 @@ void TForm1::LoadTable(const std::function<std::optional<QString>()>& choose) {
 
 void TForm1::Save1Click() {
   RunCommand([this] {
-    if (const auto path = dialogs_.ChooseFileToSave()) {
-      SaveDocument(state_.document, FilePath(*path));
-      history_.MarkSaved();
-      ShowLastFile(path);
-    }
+    if (const auto path = dialogs_.ChooseFileToSave()) SaveTo(*path);
   });
+}
+
+// A save that went through is the history's saved point and the last file.
+void TForm1::SaveTo(const QString& path) {
+  SaveDocument(state_.document, FilePath(path));
+  history_.MarkSaved();
+  ShowLastFile(path);
 }
 
 void TForm1::OpenTutorial(std::string_view page) {
@@ -476,8 +480,7 @@ void TForm1::FollowPalette(std::optional<int> recolored) {
 
 // Typing replaces the field's text and previews on the key's release.
 void TForm1::PutColorNumber(QLineEdit& field, int number) {
-  field.selectAll();
-  field.insert(QString::number(number));
+  TypeOver(field, QString::number(number));
   if (&field == ui_->Edit1) Edit1KeyUp();
   if (&field == ui_->Edit2) Edit2KeyUp();
 }

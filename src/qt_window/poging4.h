@@ -68,6 +68,7 @@ class TForm1 : public QMainWindow {
   // here (dropped_table.cpp).
   bool DroppedOnField(QObject* watched, QEvent* event);
   void Save1Click();
+  void SaveTo(const QString& path);
   void Addcolorcombination1Click();
   void Addnewpurecolor1Click();
   void About1Click();

@@ -52,8 +52,7 @@ std::string PaletteRowWords(const PaletteRow& row, const std::vector<int>& users
 }
 
 std::string FindingRowWords(const Finding& finding) {
-  return Windows1251FromUtf8("Строка ") + std::to_string(finding.line) + ": " +
-         RussianFindingText(finding);
+  return RussianFindingLine(finding, "Строка");
 }
 
 }  // namespace tintwright

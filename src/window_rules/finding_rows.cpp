@@ -200,8 +200,8 @@ std::string RussianFindingText(const Finding& finding) {
   return std::visit(Russian{}, finding.kind);
 }
 
-std::string RussianFindingLine(const Finding& finding) {
-  return Ru("строка ") + to_string(finding.line) + ": " + RussianFindingText(finding);
+std::string RussianFindingLine(const Finding& finding, std::string_view line_word) {
+  return Ru(line_word) + " " + to_string(finding.line) + ": " + RussianFindingText(finding);
 }
 
 FindingPlace PlaceOfFinding(const EditorState& state, const Finding& finding) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "checks/finding.h"
@@ -17,8 +18,9 @@ namespace tintwright {
 std::string RussianFindingText(const Finding& finding);
 
 // The finding on one line of its own, with the line it stands on: "строка
-// 41: ...", as a list of them shows it.
-std::string RussianFindingLine(const Finding& finding);
+// 41: ...", as a list of them shows it; `line_word` (UTF-8) leads, so a
+// text that starts a sentence can say "Строка".
+std::string RussianFindingLine(const Finding& finding, std::string_view line_word = "строка");
 
 // Where choosing a finding leads: the vehicle of the box whose line it
 // stands on, or the palette colour whose line it stands on, by the editor's

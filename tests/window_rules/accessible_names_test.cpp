@@ -94,8 +94,9 @@ TEST(PaletteRowWords, SayNumberColourCommentOriginUsersAndFinding) {
 
 TEST(FindingRowWords, SayTheLineThenTheFinding) {
   const Finding finding{7, found::NoCarLine{}};
-  EXPECT_EQ(FindingRowWords(finding), Ru("Строка 7: ") + RussianFindingText(finding));
-  EXPECT_TRUE(FindingRowWords(finding).ends_with(Ru("не находит ни цветов, ни машин")));
+  EXPECT_EQ(FindingRowWords(finding),
+            Ru("Строка 7: нет строки, в которой стояло бы только «car»: редактор не находит ни "
+               "цветов, ни машин"));
 }
 
 }  // namespace
