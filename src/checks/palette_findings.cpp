@@ -15,18 +15,6 @@
 namespace tintwright {
 namespace {
 
-// The text a load's error quotes as no number, read against the words the
-// error is made of; none for the error of a missing field.
-std::optional<std::string> NotANumberIn(const std::string& error) {
-  const std::string quoting_nothing = NotAnInteger("").Message();
-  const std::string_view after = std::string_view(quoting_nothing).substr(1);
-  if (error.size() < quoting_nothing.size() || !error.starts_with('\'') ||
-      !error.ends_with(after)) {
-    return std::nullopt;
-  }
-  return error.substr(1, error.size() - quoting_nothing.size());
-}
-
 void AddUnreadableColors(const EditorState& state, std::vector<Finding>& findings) {
   for (int n = 0; n < state.PaletteCount; ++n) {
     if (auto finding = UnreadableColorFinding(state, PaletteFirstLine + n)) {
@@ -82,7 +70,7 @@ std::optional<Finding> UnreadableColorFinding(const EditorState& state, int line
     ReadPaletteLine(state.document.LineView(line));
   } catch (const EditorError& error) {
     return Finding{line + 1, found::UnreadableColor{line - PaletteFirstLine, error.Message(),
-                                                    NotANumberIn(error.Message())}};
+                                                    NotAnIntegerText(error.Message())}};
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include "document/editor_error.h"
 
+#include <string_view>
 #include <utility>
 
 namespace tintwright {
@@ -65,8 +66,20 @@ EditorError ListIndexOutOfBounds(long long index) {
   return EditorError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
+namespace {
+constexpr std::string_view kNotAnIntegerEnd = "' is not a valid integer value";
+}  // namespace
+
 EditorError NotAnInteger(const std::string& text) {
-  return EditorError("'" + text + "' is not a valid integer value");
+  return EditorError("'" + text + std::string(kNotAnIntegerEnd));
+}
+
+std::optional<std::string> NotAnIntegerText(const std::string& message) {
+  if (message.size() <= kNotAnIntegerEnd.size() || !message.starts_with('\'') ||
+      !message.ends_with(kNotAnIntegerEnd)) {
+    return std::nullopt;
+  }
+  return message.substr(1, message.size() - 1 - kNotAnIntegerEnd.size());
 }
 
 }  // namespace tintwright

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -57,5 +58,7 @@ EditorError FileNotRestored(const std::filesystem::path& path,
 EditorError TextExceedsCapacity();
 EditorError ListIndexOutOfBounds(long long index);
 EditorError NotAnInteger(const std::string& text);
+// The text a NotAnInteger message quotes; none for any other message.
+std::optional<std::string> NotAnIntegerText(const std::string& message);
 
 }  // namespace tintwright

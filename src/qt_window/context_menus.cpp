@@ -7,9 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <array>
 #include <functional>
-#include <utility>
 
 #include "qt_window/poging4.h"
 #include "qt_window/table_windows.h"
@@ -45,12 +43,6 @@ void ChooseFirstItem(QMenu& menu) {
     menu.setActiveAction(item);
     return;
   }
-}
-
-// Each swatch with the number field whose colour it shows, as its double
-// click opens the palette there.
-std::array<std::pair<ColorSwatch*, QLineEdit*>, 3> SwatchFields(Ui::TForm1& ui) {
-  return {{{ui.Panel1, ui.Edit1}, {ui.Panel2, ui.Edit2}, {ui.Panel3, ui.Edit6}}};
 }
 
 }  // namespace

@@ -64,12 +64,16 @@ TableWindows::TableWindows(QWidget& owner, Ui::TForm1& ui, QLabel& table_status,
   connect(ui.Findings1, &QAction::triggered, this, &TableWindows::OpenFindings);
 }
 
+std::array<std::pair<ColorSwatch*, QLineEdit*>, 3> SwatchFields(Ui::TForm1& ui) {
+  return {{{ui.Panel1, ui.Edit1}, {ui.Panel2, ui.Edit2}, {ui.Panel3, ui.Edit6}}};
+}
+
 bool TableWindows::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
   if (type == QEvent::MouseButtonDblClick) {
-    if (watched == ui_.Panel1) OpenPalette(*ui_.Edit1);
-    if (watched == ui_.Panel2) OpenPalette(*ui_.Edit2);
-    if (watched == ui_.Panel3) OpenPalette(*ui_.Edit6);
+    for (const auto& [swatch, field] : SwatchFields(ui_)) {
+      if (watched == swatch) OpenPalette(*field);
+    }
     return false;
   }
   if (type == QEvent::MouseButtonRelease && watched == &table_status_ &&

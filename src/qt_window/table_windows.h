@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "checks/finding.h"
@@ -21,8 +23,13 @@ class QWidget;
 
 namespace tintwright {
 
+class ColorSwatch;
 class FindingsWindow;
 class PaletteWindow;
+
+// Each swatch with the number field whose colour it shows: its double click
+// and its menu open the palette there.
+std::array<std::pair<ColorSwatch*, QLineEdit*>, 3> SwatchFields(Ui::TForm1& ui);
 
 // The palette and findings windows beside the main window: what opens them
 // (double clicks on the swatches, a click on the status text, F4, F8 and
